@@ -1,0 +1,50 @@
+#include "Audio.h"
+
+#include <iostream>
+
+#include <SDL.h>
+
+Audio::Audio() {}
+
+Audio::~Audio() {}
+
+void Audio::addSoundEffect(const char* path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    if (chunk == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Couldn't init audio: %s", SDL_GetError());
+        return;
+    }
+    mSoundEffectBank.push_back(chunk);
+    std::cout << (mSoundEffectBank.size() - 1) << " Sound is Ready, path: " << path << '\n';
+}
+
+void Audio::playSoundEffect(const int which) const {
+    if (which < 0 || which >= static_cast<int>(mSoundEffectBank.size())) return;
+    Mix_PlayChannel(-1, mSoundEffectBank[which], 0);
+}
+
+void Audio::addMusicTrack(const char* path) {
+    Mix_Music* music = Mix_LoadMUS(path);
+    if (music == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Couldn't load audio: %s", SDL_GetError());
+        return;
+    }
+    m_Musics.push_back(music);
+}
+
+void Audio::playMusicTrack(const int which) {
+    if (which < 0 || which >= static_cast<int>(m_Musics.size())) return;
+    Mix_PlayMusic(m_Musics[which], -1);
+    m_Playing = true;
+    m_Current = which;
+}
+
+void Audio::Play_Pause() {
+    if (m_Playing && !m_Paused) {
+        Mix_PauseMusic();
+        m_Paused = true;
+    } else if (m_Playing && m_Paused) {
+        Mix_ResumeMusic();
+        m_Paused = false;
+    }
+}
