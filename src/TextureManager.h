@@ -7,7 +7,10 @@
 class TextureManager {
 public:
     // A new texture for Game::renderer holding the image in `filename`; null when the file cannot be
-    // read or there is no renderer. No cache: every call decodes the file again.
-    static SDL_Texture* loadTexture(const char* filename);
-    static void draw(SDL_Texture* tex, SDL_Rect src, SDL_Rect dest);
+    // read or there is no renderer. Every call makes a texture of its own, but each file is decoded
+    // only once: the decoded picture is kept, per path, until releaseDecodedPictures.
+    static SDL_Texture *loadTexture(const char *filename);
+    // Frees the kept decoded pictures; later loads decode their files again. Safe at any time.
+    static void releaseDecodedPictures();
+    static void draw(SDL_Texture *tex, SDL_Rect src, SDL_Rect dest);
 };

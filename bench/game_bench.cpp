@@ -1,0 +1,305 @@
+// What the game's heavy steps cost, each beside its floor measured in the same process: a room
+// build against decoding the room's distinct pictures once, a whole frame in the busiest room
+// against an empty frame, and a counter's SetLabelText against rendering its glyphs alone.
+// Headless: dummy video and audio drivers, so the renderer is SDL's software renderer.
+//
+//   build/bench/game_bench [--benchmark_...]
+//
+// After the usual table it prints each result as a share of the 16 ms frame budget and as a ratio
+// to its floor.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "ECS/SpriteComponent.h"
+#include "ECS/TileComponent.h"
+#include "ECS/TransformComponent.h"
+#include "ECS/UIlabel.h"
+#include "FrameLoop.h"
+#include "Game.h"
+#include "Map.h"
+#include "RoomTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Game *game = nullptr;
+fs::path scratch;
+
+// The game started as SDL_main starts it, in a scratch directory whose res/ is the built game's.
+void startGame() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char pattern[] = "/tmp/quorvel-bench-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) std::exit(1);
+    scratch = pattern;
+    fs::create_directory_symlink(QUORVEL_GAME_DIR "/res", scratch / "res");
+    fs::create_directory(scratch / "data");
+    fs::current_path(scratch);
+    game = new Game();
+    game->init("Quorvel demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, true);
+    SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
+    // Past the intro, the title picture cleared by the first update.
+    fg = 4;
+    Game::event = SDL_Event{};
+}
+
+void stopGame() {
+    game->clean();
+    fs::current_path("/");
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+}
+
+// Progress recorded while surveying or measuring must not thin out later builds.
+void forgetProgress() {
+    std::error_code ignored;
+    for (const auto &entry : fs::directory_iterator("data", ignored))
+        fs::remove(entry.path(), ignored);
+}
+
+void frame() {
+    game->handleEvents();
+    game->update();
+    game->render();
+}
+
+// The player stays alive and in place whatever hits it, so every measured frame is a frame of play.
+void keepPlayerAlive() {
+    HP = maxhp;
+    gameOver = false;
+}
+
+void enterRoom(const RoomRow &row) {
+    TransformComponent &t = player.getComponent<TransformComponent>();
+    t.mapPos = Vector2D(static_cast<float>(row.x), static_cast<float>(row.y));
+    t.position = Vector2D(350, 350);
+    t.velocity.Zero();
+    maploaded = false;
+}
+
+// The standing room's tiles, once each (locks are in two lists).
+std::vector<Entity *> roomTiles() {
+    std::vector<Entity *> out(tiles.begin(), tiles.end());
+    for (Entity *e : colliders) {
+        if (e->hasComponent<TileComponent>() && !e->hasGroup(groupMap)) out.push_back(e);
+    }
+    return out;
+}
+
+bool hasPicture(Entity *e) {
+    return e->hasComponent<SpriteComponent>() &&
+           e->getComponent<SpriteComponent>().currentTexture() != nullptr;
+}
+
+struct Survey {
+    const RoomRow *row = nullptr;
+    int picturedTiles = 0;
+    std::set<std::string> pictures; // distinct picture files of the room, background included
+    int drawn = 0;                  // entities drawn with a picture after the room has run a while
+};
+
+// Walks into every room of the table that has a map, runs it for 120 updates, and notes what it
+// loads and draws.
+std::vector<Survey> surveyRooms() {
+    std::vector<Survey> out;
+    for (std::size_t i = 0; i < roomTableSize; ++i) {
+        const RoomRow &row = roomTable[i];
+        if (row.map == nullptr) continue;
+        enterRoom(row);
+        keepPlayerAlive();
+        game->update();
+        Survey s;
+        s.row = &row;
+        for (Entity *e : roomTiles()) {
+            if (!hasPicture(e)) continue;
+            ++s.picturedTiles;
+            s.pictures.insert(e->getComponent<TileComponent>().path);
+        }
+        if (hasPicture(&background)) s.pictures.insert(row.background);
+        for (int f = 0; f < 120; ++f) {
+            keepPlayerAlive();
+            game->update();
+        }
+        const Vector2D at = player.getComponent<TransformComponent>().mapPos;
+        if (at.x != static_cast<float>(row.x) || at.y != static_cast<float>(row.y)) continue; // it left
+        for (std::vector<Entity *> *group :
+             {&tiles, &colliders, &bombs, &players, &enemies, &projectiles, &bullets}) {
+            for (Entity *e : *group) {
+                if (e->isActive() && hasPicture(e) && e->getComponent<SpriteComponent>().rendersprite)
+                    ++s.drawn;
+            }
+        }
+        out.push_back(s);
+    }
+    forgetProgress();
+    return out;
+}
+
+Survey busiestBuild;
+Survey busiestFrame;
+
+// --- room change ------------------------------------------------------------------------------
+
+void BM_RoomBuild(benchmark::State &state) {
+    const RoomRow &row = *busiestBuild.row;
+    for (auto _ : state) {
+        Map::LoadMap(row.map, row.data, row.background, 20, 20);
+        // The refresh of the next frame deletes the room that the build replaced.
+        manager.refresh();
+    }
+    forgetProgress();
+}
+
+void BM_DecodeRoomPictures(benchmark::State &state) {
+    for (auto _ : state) {
+        for (const std::string &path : busiestBuild.pictures) {
+            SDL_Surface *s = IMG_Load(path.c_str());
+            benchmark::DoNotOptimize(s);
+            SDL_FreeSurface(s);
+        }
+    }
+}
+
+// --- steady frame -----------------------------------------------------------------------------
+
+void BM_Frame(benchmark::State &state) {
+    enterRoom(*busiestFrame.row);
+    // Long enough for every turret and enemy to have bullets in flight.
+    for (int i = 0; i < 300; ++i) {
+        keepPlayerAlive();
+        frame();
+    }
+    std::size_t bulletsSeen = 0;
+    for (auto _ : state) {
+        keepPlayerAlive();
+        frame();
+        bulletsSeen += bullets.size();
+    }
+    state.counters["bullets"] = static_cast<double>(bulletsSeen) / static_cast<double>(state.iterations());
+    state.counters["entities"] = static_cast<double>(manager.entityCount());
+}
+
+void BM_EmptyFrame(benchmark::State &state) {
+    for (auto _ : state) {
+        SDL_RenderClear(Game::renderer);
+        SDL_RenderPresent(Game::renderer);
+    }
+}
+
+// --- counter label ------------------------------------------------------------------------------
+
+void BM_SetLabelText(benchmark::State &state) {
+    UILabel &label = starUI.getComponent<UILabel>();
+    const std::string texts[] = {"7", "123", "-5", "1000"};
+    std::size_t i = 0;
+    for (auto _ : state)
+        label.SetLabelText(texts[i++ % 4], "sans2");
+}
+
+void BM_RenderGlyphs(benchmark::State &state) {
+    TTF_Font *font = Game::assets->GetFont("sans2");
+    const char *texts[] = {"7", "123", "-5", "1000"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        SDL_Surface *s = TTF_RenderText_Blended(font, texts[i++ % 4], yellow);
+        benchmark::DoNotOptimize(s);
+        SDL_FreeSurface(s);
+    }
+}
+
+// --- the summary: share of the frame budget and ratio to the floor --------------------------------
+
+class BudgetReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            ms[run.run_name.function_name] =
+                run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations);
+            order.push_back(run.run_name.function_name);
+        }
+    }
+
+    void printSummary(const std::map<std::string, std::string> &floorOf) const {
+        std::printf("\n%-44s %12s %10s %10s\n", "step", "ms", "budget", "x floor");
+        for (const std::string &name : order) {
+            const double t = ms.at(name);
+            std::printf("%-44s %12.4f %9.2f%%", name.c_str(), t, 100.0 * t / frameDelay);
+            auto f = floorOf.find(name);
+            if (f != floorOf.end() && ms.count(f->second) != 0) std::printf(" %10.2f", t / ms.at(f->second));
+            std::printf("\n");
+        }
+    }
+
+private:
+    std::map<std::string, double> ms;
+    std::vector<std::string> order;
+};
+
+std::string describe(const Survey &s) {
+    return std::string(s.row->map) + " (" + std::to_string(s.row->x) + "," + std::to_string(s.row->y) + ")";
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    startGame();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(Game::renderer, &info);
+
+    const std::vector<Survey> rooms = surveyRooms();
+    if (rooms.empty()) {
+        std::fprintf(stderr, "game_bench: no room could be built from %s/res/map\n", QUORVEL_GAME_DIR);
+        return 1;
+    }
+    busiestBuild = rooms.front();
+    busiestFrame = rooms.front();
+    for (const Survey &s : rooms) {
+        if (s.picturedTiles > busiestBuild.picturedTiles) busiestBuild = s;
+        if (s.drawn > busiestFrame.drawn) busiestFrame = s;
+    }
+    std::printf("renderer: %s\n", info.name != nullptr ? info.name : "(none)");
+    std::printf("busiest map to build: %s, %d tiles with a picture, %zu distinct pictures\n",
+                describe(busiestBuild).c_str(), busiestBuild.picturedTiles, busiestBuild.pictures.size());
+    std::printf("busiest room to draw: %s, %d entities drawn with a picture\n",
+                describe(busiestFrame).c_str(), busiestFrame.drawn);
+
+    const std::string build = "room build: " + describe(busiestBuild);
+    const std::string decode =
+        "  floor: decode its " + std::to_string(busiestBuild.pictures.size()) + " pictures";
+    const std::string frameName = "frame: " + describe(busiestFrame);
+    const std::string empty = "  floor: empty frame";
+    const std::string label = "counter SetLabelText";
+    const std::string glyphs = "  floor: render its glyphs";
+    benchmark::RegisterBenchmark(build.c_str(), BM_RoomBuild)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(decode.c_str(), BM_DecodeRoomPictures)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(frameName.c_str(), BM_Frame)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(empty.c_str(), BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(label.c_str(), BM_SetLabelText)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(glyphs.c_str(), BM_RenderGlyphs)->Unit(benchmark::kMicrosecond);
+
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary({{build, decode}, {frameName, empty}, {label, glyphs}});
+
+    stopGame();
+    benchmark::Shutdown();
+    return 0;
+}
