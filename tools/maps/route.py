@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""Walks the winning route through the drawn rooms the way the game moves
+the player, and reports what happens on the way.
+
+The walker holds one arrow at a time (6 pixels a frame), stops within 3
+pixels of each waypoint, and follows the game's rules: a move is undone when
+the player's rectangle of the previous frame overlaps a wall, touching edges
+count as contact, leaving the canvas changes the room, pickups are taken on
+contact and stay taken per room data file.  Enemies and shots are not
+simulated.
+
+    python3 tools/maps/route.py          prints the walk, room by room
+"""
+
+import sys
+
+from rooms import grid
+from world import ROOM_TABLE
+
+# The route: (room, waypoints).  A waypoint is a cell (column, row) for the
+# player's top-left corner, reached by walking along one axis; "W", "E", "N"
+# or "S" walks straight out through that edge.
+ROUTE = [
+    # level 1: the star road to the shop
+    ((0, 0), ["W"]),
+    ((1, 0), [(3, 10), "S"]),
+    ((1, -1), ["S"]),
+    ((1, -2), [(3, 10), "E"]),
+    ((0, -2), [(11, 10), (11, 13), (11, 10), (16, 10), "N"]),
+    # north to the red cellar for the third key
+    ((0, -1), ["N"]),
+    ((0, 0), [(16, 10), (10, 10), "N"]),
+    ((0, 1), [(10, 2), "E"]),
+    ((-1, 1), ["E"]),
+    ((-2, 1), ["E"]),
+    ((-3, 1), [(2, 2), (2, 17), (2, 2), "W"]),
+    # back west and south through the shop to the red altar
+    ((-2, 1), ["W"]),
+    ((-1, 1), ["W"]),
+    ((0, 1), [(10, 2), "S"]),
+    ((0, 0), [(10, 10), (16, 10), "S"]),
+    ((0, -1), ["S"]),
+    ((0, -2), [(16, 10), "W"]),
+    ((1, -2), [(3, 10), (3, 2), "W"]),
+    ((2, -2), ["W"]),
+    ((3, -2), ["W"]),
+    ((4, -2), [(6, 2), "E"]),
+    # east again and down into the vault
+    ((3, -2), ["E"]),
+    ((2, -2), ["E"]),
+    ((1, -2), [(10, 2), "S"]),
+    ((1, -3), [(10, 17)]),
+    # level 2: west for the first key, east for the second
+    ((1, -4), [(10, 13), "W"]),
+    ((2, -4), [(13, 13), (13, 5), "W"]),
+    ((3, -4), [(4, 5), "S"]),
+    ((3, -5), [(4, 4), "W"]),
+    ((4, -5), [(6, 4), "E"]),
+    ((3, -5), [(16, 4), (16, 10), "E"]),
+    ((2, -5), ["E"]),
+    ((1, -5), ["E"]),
+    ((0, -5), ["E"]),
+    ((-1, -5), [(13, 10), "S"]),
+    ((-1, -6), ["S"]),
+    ((-1, -7), [(13, 7), (13, 15), "W"]),
+    ((0, -7), ["W"]),
+    ((1, -7), [(10, 15), "N"]),
+    ((1, -6), [(10, 5)]),
+    ((1, -8), []),
+]
+
+SOLID = set("bcvwxzpqr")
+LOCK_KEY = {"p": "m", "q": "n", "r": "o"}
+PICKUPS = set("aklmnowst")
+
+
+def overlap(a, b):
+    """Rectangles (x, y, w, h) overlap or touch."""
+    return a[0] <= b[0] + b[2] and b[0] <= a[0] + a[2] and a[1] <= b[1] + b[3] and b[1] <= a[1] + a[3]
+
+
+def rect_of(pos):
+    return (int(pos[0]), int(pos[1]), 35, 35)
+
+
+class Walk:
+    def __init__(self, out):
+        self.out = out
+        self.level = 1
+        self.stars = 0
+        self.hp = 200
+        self.keys = set()
+        self.taken = {}  # room data file -> set of cells
+        self.pos = [350.0, 350.0]
+        self.col = (350, 350, 35, 35)
+        self.room = (0, 0)
+        self.frames = 0
+        self.events = []
+        self.trails = []  # (room, [(x, y), ...]) per visit
+        self.build()
+
+    def build(self):
+        name, data = ROOM_TABLE[self.room]
+        self.data = data
+        self.tiles = {}
+        for r, row in enumerate(grid(name)):
+            for c, ch in enumerate(row):
+                if ch in PICKUPS and (c, r) in self.taken.get(data, set()):
+                    ch = "."
+                self.tiles[(c, r)] = ch
+        self.locks_open = set()
+
+    def walls(self):
+        for cell, ch in self.tiles.items():
+            if ch in SOLID and cell not in self.locks_open:
+                yield cell
+
+    def note(self, text):
+        self.events.append(text)
+
+    def take(self, cell):
+        self.taken.setdefault(self.data, set()).add(cell)
+        self.tiles[cell] = "."
+
+    def react(self):
+        """The tiles' reactions to the player's rectangle of this frame."""
+        hurt = 0
+        changed = None
+        for cell, ch in list(self.tiles.items()):
+            tile = (cell[0] * 35, cell[1] * 35, 35, 35)
+            if ch in LOCK_KEY and LOCK_KEY[ch] in self.keys:
+                self.locks_open.add(cell)
+            if not overlap(tile, self.col):
+                continue
+            if ch == "a":
+                self.stars += 1
+                self.take(cell)
+            elif ch == "l":
+                self.hp = min(200, self.hp + 30)
+                self.take(cell)
+            elif ch in "kwt":
+                self.note(f"RANDOM {ch} at {cell}")
+                self.take(cell)
+            elif ch == "s" and self.stars >= 10:
+                self.stars -= 10
+                self.note(f"bought a bear at {cell}")
+                self.take(cell)
+            elif ch == "m" and (self.level == 2 or self.stars >= 150):
+                if self.level == 1:
+                    self.stars -= 150
+                self.keys.add("m")
+                self.note(f"key m at {cell}, {self.stars} stars left")
+                self.take(cell)
+            elif ch in "no":
+                self.keys.add(ch)
+                self.note(f"key {ch} at {cell}")
+                self.take(cell)
+            elif ch == "d":
+                hurt += 1
+            elif ch in "xz":
+                changed = ch
+            elif ch in "ABCD":
+                if ch not in self.events_signs:
+                    self.events_signs.add(ch)
+                    self.note(f"sign {ch}")
+        if hurt:
+            self.hp -= 1
+            self.note(f"HURT by thorns in {self.room}")
+        return changed
+
+    def frame(self, vx, vy):
+        self.frames += 1
+        snap = self.col
+        before = list(self.pos)
+        self.pos[0] += vx * 6
+        self.pos[1] += vy * 6
+        self.col = rect_of(self.pos)
+        old_walls = [(c * 35, r * 35, 35, 35) for c, r in self.walls()]
+        changed = self.react()
+        walls = old_walls
+        if changed:
+            self.change(changed)
+            walls = old_walls + [(c * 35, r * 35, 35, 35) for c, r in self.walls()]
+        if any(overlap(w, snap) for w in walls):
+            self.pos = before
+            if changed:
+                self.note(f"PROBLEM: wall undo right after '{changed}' moved the player")
+        self.trails[-1][1].append(tuple(self.pos))
+        self.edges()
+
+    def change(self, ch):
+        if ch == "x":
+            self.note(f"level exit with {self.stars} stars, keys {sorted(self.keys)}")
+            self.level = 2
+            self.keys = set()
+            self.room = (1, -4)
+            self.pos = [350.0, 350.0]
+        else:
+            self.note(f"boss exit, keys {sorted(self.keys)}")
+            self.room = (1, -8)
+            self.pos = [350.0, 100.0]
+        self.build()
+
+    def edges(self):
+        x, y = self.room
+        moved = False
+        if self.pos[0] < -30:
+            x, self.pos[0], moved = x + 1, 699.0, True
+        if self.pos[0] > 700:
+            x, self.pos[0], moved = x - 1, -29.0, True
+        if self.pos[1] < -30:
+            y, self.pos[1], moved = y + 1, 699.0, True
+        if self.pos[1] > 700:
+            y, self.pos[1], moved = y - 1, -29.0, True
+        if moved:
+            if (x, y) not in ROOM_TABLE:
+                raise SystemExit(f"walked out of {self.room} into unknown or monster room {(x, y)}")
+            self.room = (x, y)
+            self.build()
+
+    def walk_to(self, target):
+        """Walks along one axis to a cell; returns False when stuck."""
+        tx, ty = target[0] * 35, target[1] * 35
+        dx, dy = tx - self.pos[0], ty - self.pos[1]
+        axis = 0 if abs(dx) > 3 else 1
+        if abs(dx) > 3 and abs(dy) > 3:
+            self.note(f"PROBLEM: waypoint {target} is not in line with {self.pos}")
+        goal = tx if axis == 0 else ty
+        for _ in range(400):
+            d = goal - self.pos[axis]
+            if abs(d) <= 3:
+                return True
+            v = 1 if d > 0 else -1
+            last = self.pos[axis]
+            self.frame(v if axis == 0 else 0, v if axis == 1 else 0)
+            if self.pos[axis] == last:
+                stuck = getattr(self, "stuck", 0) + 1
+                self.stuck = stuck
+                if stuck > 3:
+                    self.note(f"PROBLEM: stuck at {self.pos} walking to {target}")
+                    return False
+            else:
+                self.stuck = 0
+        return False
+
+    def walk_out(self, edge):
+        start = self.room
+        v = {"W": (-1, 0), "E": (1, 0), "N": (0, -1), "S": (0, 1)}[edge]
+        for _ in range(400):
+            self.frame(*v)
+            if self.room != start:
+                return True
+        self.note(f"PROBLEM: could not leave {start} by {edge} from {self.pos}")
+        return False
+
+    def run(self):
+        for room, points in ROUTE:
+            if room != self.room:
+                self.note(f"PROBLEM: expected {room}, in {self.room}")
+                return False
+            self.events = []
+            self.events_signs = set()
+            self.trails.append((room, [tuple(self.pos)]))
+            stars_in = self.stars
+            f0 = self.frames
+            for p in points:
+                ok = self.walk_to(p) if isinstance(p, tuple) else self.walk_out(p)
+                if not ok:
+                    break
+                if p in ("W", "E", "N", "S"):
+                    break
+            name = ROOM_TABLE[room][0]
+            gained = self.stars - stars_in
+            self.out(f"{str(room):9} {name:9} frames {self.frames - f0:4}  stars {self.stars:4} "
+                     f"({gained:+d})  hp {self.hp:4}  {'; '.join(self.events)}")
+            if any("PROBLEM" in e for e in self.events):
+                return False
+        self.out(f"total frames {self.frames}")
+        return True
+
+
+def main():
+    ok = Walk(print).run()
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
