@@ -148,7 +148,16 @@ int runAssetgen(const std::string &args) {
 
 } // namespace
 
-TEST(Assets, EveryPictureLoadsAtItsSize) {
+// SDL runs headless here whatever the environment says.
+class Assets : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
+
+TEST_F(Assets, EveryPictureLoadsAtItsSize) {
     for (const Picture &p : kPictures) {
         SCOPED_TRACE(p.path);
         SDL_Surface *s = IMG_Load((kRes + p.path).c_str());
@@ -164,7 +173,7 @@ TEST(Assets, EveryPictureLoadsAtItsSize) {
     }
 }
 
-TEST(Assets, TextBoxIsClearAboveItsPanel) {
+TEST_F(Assets, TextBoxIsClearAboveItsPanel) {
     SDL_Surface *s = IMG_Load((kRes + "img/textbox.png").c_str());
     ASSERT_NE(s, nullptr) << IMG_GetError();
     // The game writes its two lines at y 520 and 545 from x 40.
@@ -174,7 +183,7 @@ TEST(Assets, TextBoxIsClearAboveItsPanel) {
     SDL_FreeSurface(s);
 }
 
-TEST(Assets, SoundsLoadInTheMixer) {
+TEST_F(Assets, SoundsLoadInTheMixer) {
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
     for (const Sound &snd : kSounds) {
@@ -196,7 +205,7 @@ TEST(Assets, SoundsLoadInTheMixer) {
 
 // Effects are short; music loops last 15 to 40 s and start and end in silence, so the
 // loop point does not click.
-TEST(Assets, SoundLengthsAndSilentEnds) {
+TEST_F(Assets, SoundLengthsAndSilentEnds) {
     for (const Sound &snd : kSounds) {
         SCOPED_TRACE(snd.path);
         SDL_AudioSpec spec;
@@ -222,7 +231,7 @@ TEST(Assets, SoundLengthsAndSilentEnds) {
     }
 }
 
-TEST(Assets, GameFontOpens) {
+TEST_F(Assets, GameFontOpens) {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     TTF_Font *f = TTF_OpenFont((kRes + "COMIC.TTF").c_str(), 25);
     EXPECT_NE(f, nullptr) << TTF_GetError();
@@ -230,7 +239,7 @@ TEST(Assets, GameFontOpens) {
     TTF_Quit();
 }
 
-TEST(Assets, GeneratorWritesTheSameBytesEveryRun) {
+TEST_F(Assets, GeneratorWritesTheSameBytesEveryRun) {
     TempDir a("a"), b("b");
     const std::string font = std::string(" ") + QUORVEL_COMIC_FONT;
     ASSERT_EQ(runAssetgen(a.path.string() + font), 0);
@@ -252,7 +261,7 @@ TEST(Assets, GeneratorWritesTheSameBytesEveryRun) {
     EXPECT_EQ(first.size(), std::size(kPictures) + std::size(kSounds));
 }
 
-TEST(Assets, GeneratorFailsClearlyOnBadArguments) {
+TEST_F(Assets, GeneratorFailsClearlyOnBadArguments) {
     TempDir out("bad");
     struct Case {
         std::string args;

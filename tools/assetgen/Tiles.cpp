@@ -13,7 +13,8 @@ namespace {
 struct Ramp {
     Color dark, mid, light;
 };
-const Ramp kKeyRamps[3] = {{red1, red2, red3}, {green1, green2, green3}, {blue1, blue2, blue3}};
+// Green runs light so that the key stands out on the meadow.
+const Ramp kKeyRamps[3] = {{red1, red2, red3}, {green1, green3, green4}, {blue1, blue2, blue3}};
 
 Canvas art() {
     return Canvas(kTileArt, kTileArt);
@@ -149,8 +150,15 @@ Canvas lockArt(const Ramp &r) {
     // A keyhole on a plate.
     fillRect(c, 5, 4, 7, 9, r.light);
     frameRect(c, 5, 4, 7, 9, r.dark);
-    disc(c, 8.5f, 7, 1.6f, ink);
-    fillRect(c, 8, 8, 1, 3, ink);
+    paint(c, 6, 5,
+          {".kkk.", //
+           "kkkkk", //
+           "kkkkk", //
+           ".kkk.", //
+           "..k..", //
+           ".kkk.", //
+           ".kkk."},
+          {{'k', ink}});
     return c;
 }
 
@@ -447,10 +455,13 @@ void makeTiles(const Output &out) {
     out.png("img/star.png", star);
 
     // Shots: small and centred in their 35 x 35 cell.
+    // The player's shot glows in the player's purple, apart from the yellow stars.
     Canvas proj = art();
-    disc(proj, 8.5f, 8.5f, 3, yellow1);
-    disc(proj, 8.5f, 8.5f, 1.8f, yellow2);
-    proj.set(7, 7, white);
+    disc(proj, 8.5f, 8.5f, 3, purple3);
+    disc(proj, 8.5f, 8.5f, 1.8f, white);
+    proj.set(10, 10, purple2);
+    proj.set(10, 9, purple2);
+    proj.set(9, 10, purple2);
     outline(proj, ink);
     out.png("img/proj.png", tileCell(proj));
 
