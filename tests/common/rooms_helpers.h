@@ -282,9 +282,21 @@ protected:
         fs::create_directory(dir / "data");
         previousDir = fs::current_path();
         fs::current_path(dir);
+        // One event per poll: SDL's poll sentinel would make every other poll of the one-event-per-frame
+        // loop come back empty, so pushed keys would lag behind their frames.
+        SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
         if (captureInit) testing::internal::CaptureStdout();
         game.init("Quorvel demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, true);
         if (captureInit) initOutput = testing::internal::GetCapturedStdout();
         SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
+        // The window and audio events of start-up would take the first frames' polls.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    // Walks the intro to play (the start room stands behind it).
+    void startPlaying() {
+        skipIntro();
+        ASSERT_GE(fg, 4u) << "the intro is over";
     }
 };

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/rooms_helpers.h"
+#include "ECS/TileComponent.h"
+#include "ECS/TransformComponent.h"
+#include "Game.h"
+#include "Map.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The room data files that the full progress reset empties, and the ones that no reset touches.
+const std::vector<std::string> resetFiles = {
+    "data/0-0",     "data/0-1",     "data/0-n1",    "data/0-n2",     "data/1-0",      "data/1-1",
+    "data/1-n1",    "data/1-n2",    "data/2-0",     "data/2-n2",     "data/n1-0",     "data/n1-1",
+    "data/n1-n1",   "data/4-n2",    "data/n3-1",    "data/flower1",  "data/flower2",  "data/flower3",
+    "data/flower4", "data/flower5", "data/flower6", "data/flower7",  "data/flower8",  "data/flower9",
+    "data/flower10", "data/flower11", "data/flower12"};
+const std::vector<std::string> keptFiles = {"data/3-0",  "data/3-n1",    "data/3-n2", "data/2n-1",
+                                            "data/1-n3", "data/flower0", "data/4-0",  "data/boss"};
+const std::vector<std::string> keyFiles = {"data/0-n2", "data/4-n2", "data/n3-1", "data/flower10",
+                                           "data/flower6"};
+
+class RoomDataTest : public OwnResGameTest {
+protected:
+    void SetUp() override {
+        OwnResGameTest::SetUp();
+        if (dir.empty()) return;
+        fs::create_directory("maps");
+        maploaded = true;
+    }
+
+    // Builds a room of floor with the given tiles ({character, column, row}) and room data file.
+    struct Cell {
+        char id;
+        int col, row;
+    };
+    std::vector<Entity*> buildRoom(const std::vector<Cell>& cells, const std::string& data) {
+        writeRoom(cells);
+        return loadRoom(data);
+    }
+    static void writeRoom(const std::vector<Cell>& cells) {
+        std::string text;
+        for (int r = 0; r < 20; ++r) {
+            for (int c = 0; c < 20; ++c) {
+                char id = '.';
+                for (const Cell& cell : cells) {
+                    if (cell.col == c && cell.row == r) id = cell.id;
+                }
+                text += id;
+                text += c < 19 ? ',' : '\n';
+            }
+        }
+        writeFile("maps/room", text);
+    }
+    static std::vector<Entity*> loadRoom(const std::string& data) {
+        Map::LoadMap("maps/room", data.c_str(), "res/img/bg/bg.png", 20, 20);
+        return rooms::lastEntities(400);
+    }
+    static Entity* at(const std::vector<Entity*>& room, int col, int row) { return room[row * 20 + col]; }
+
+    static bool exists(const std::string& p) { return fs::exists(p); }
+};
+
+} // namespace
+
+// A record removes the new room's groupCoin entity at its position, whatever it is (a star, a shop
+// item, a level exit), in the same build; tiles outside groupCoin at recorded positions stay.
+TEST_F(RoomDataTest, RecordRemovesWhateverPickupStandsThere) {
+    writeFile("data/taken", "350,175\n70,35\n105,105\n140,0\n175,0\n210,0\n245,0\n");
+    struct Case {
+        Cell cell;
+        bool removed;
+    };
+    const Case cases[] = {
+        {{'a', 10, 5}, true},  {{'s', 2, 1}, true},  {{'x', 3, 3}, true},  {{'m', 0, 0}, false},
+        {{'b', 4, 0}, false},  {{'A', 5, 0}, false}, {{'v', 6, 0}, false}, {{'p', 7, 0}, false},
+    };
+    std::vector<Cell> cells;
+    for (const Case& c : cases) cells.push_back(c.cell);
+    const auto room = buildRoom(cells, "data/taken");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("tile '") + c.cell.id + "' at column " + std::to_string(c.cell.col) + ", row " +
+                     std::to_string(c.cell.row));
+        EXPECT_EQ(at(room, c.cell.col, c.cell.row)->isActive(), !c.removed);
+    }
+}
+
+// Two rooms that share a room data file share their taken pickups: the star taken in one removes
+// the pill at the same place in the other; a room with another data file keeps its pill.
+TEST_F(RoomDataTest, RoomsSharingADataFileShareTheirRecords) {
+    const auto first = buildRoom({{'a', 10, 5}}, "data/shared");
+    player.getComponent<TransformComponent>().position = Vector2D(350, 175);
+    frame();
+    EXPECT_FALSE(at(first, 10, 5)->isActive()) << "the player took the star";
+    EXPECT_EQ(readFile("data/shared"), "350,175\n");
+
+    const auto other = buildRoom({{'k', 10, 5}, {'a', 0, 0}}, "data/other");
+    EXPECT_TRUE(at(other, 10, 5)->isActive()) << "a room with its own data file keeps its pill";
+    const auto second = buildRoom({{'k', 10, 5}, {'a', 0, 0}}, "data/shared");
+    EXPECT_FALSE(at(second, 10, 5)->isActive()) << "the shared record removes the pill";
+    EXPECT_TRUE(at(second, 0, 0)->isActive());
+}
+
+// The reader skips white space before each number and exactly one character between them, and
+// stops at the first record that does not read; the records before it take effect. Bad numbers
+// never crash.
+TEST_F(RoomDataTest, ReadsRecordsUntilTheFirstUnreadableOne) {
+    struct Case {
+        const char* text;
+        bool centre;  // the star at (350, 175) is removed
+        int corner;   // the star at (0, 0) is removed: 1 yes, 0 no, -1 either
+    };
+    const Case cases[] = {
+        {"350,175", true, 0},
+        {"350;175\n", true, 0},
+        {"350 175\n", true, 0},
+        {"350,175\r\n0,0\r\n", true, 1},
+        {"  350,\n 175\n\n\n0,0", true, 1},
+        {"350,,175\n0,0\n", false, 0},
+        {"0,0\nhello\n350,175\n", false, 1},
+        {"0,0\n350\n", false, 1},
+        {"-35,-70\n350,175\n", true, 0},
+        {"350.0,175.0\n0,0\n", false, 0},
+        {"0,0\n99999999999,175\n", false, 1},
+        {"99999999999999999999999,-99999999999999999999\n350,175\n", false, -1},
+        {"\x01\xff\x80\x7f\x0d", false, 0},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE("room data \"" + std::string(c.text) + "\"");
+        const std::string data = "data/case" + std::to_string(i);
+        writeFile(data, c.text);
+        const auto room = buildRoom({{'a', 10, 5}, {'a', 0, 0}}, data);
+        EXPECT_EQ(!at(room, 10, 5)->isActive(), c.centre);
+        if (c.corner >= 0) {
+            EXPECT_EQ(!at(room, 0, 0)->isActive(), c.corner == 1);
+        }
+        EXPECT_EQ(readFile(data), c.text) << "the reader writes nothing";
+    }
+}
+
+// A missing or empty room data file removes nothing, and the reader does not create a missing one.
+TEST_F(RoomDataTest, MissingOrEmptyFileRemovesNothing) {
+    writeFile("data/empty", "");
+    for (const char* data : {"data/absent", "data/empty"}) {
+        SCOPED_TRACE(data);
+        const auto room = buildRoom({{'a', 10, 5}, {'a', 0, 0}}, data);
+        EXPECT_TRUE(at(room, 10, 5)->isActive());
+        EXPECT_TRUE(at(room, 0, 0)->isActive());
+        EXPECT_EQ(Game::getcurrentpathc(), data);
+    }
+    EXPECT_FALSE(exists("data/absent"));
+}
+
+// The room data file is only read: a read-only one still removes its pickups.
+TEST_F(RoomDataTest, ReadOnlyFileStillRemovesItsPickups) {
+    writeFile("data/locked", "350,175\n");
+    fs::permissions("data/locked", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    writeRoom({{'a', 10, 5}, {'a', 0, 0}});
+    std::vector<Entity*> room;
+    {
+        rooms::Unprivileged asNobody;
+        room = loadRoom("data/locked");
+    }
+    EXPECT_FALSE(at(room, 10, 5)->isActive());
+    EXPECT_TRUE(at(room, 0, 0)->isActive());
+}
+
+// The full progress reset prints its marker line, leaves its 27 files existing and empty (the missing
+// ones created), forgets the three keys and leaves every other file as it was.
+TEST_F(RoomDataTest, FullResetEmptiesItsFilesAndForgetsTheKeys) {
+    for (const auto& f : resetFiles) writeFile(f, "350,175\n");
+    for (const auto& f : keptFiles) writeFile(f, "350,175\n");
+    writeFile("data/mine", "1,2\n");
+    fs::remove("data/0-0");
+    fs::remove("data/flower12");
+    Game::key1true();
+    Game::key2true();
+    Game::key3true();
+
+    testing::internal::CaptureStdout();
+    Game::removealldata();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "deleted\n");
+
+    for (const auto& f : resetFiles) {
+        EXPECT_TRUE(exists(f)) << f;
+        EXPECT_EQ(readFile(f), "") << f;
+    }
+    for (const auto& f : keptFiles) EXPECT_EQ(readFile(f), "350,175\n") << f;
+    EXPECT_EQ(readFile("data/mine"), "1,2\n");
+    EXPECT_FALSE(kred);
+    EXPECT_FALSE(kgreen);
+    EXPECT_FALSE(kblue);
+}
+
+// The key reset empties its five files, prints nothing and changes nothing else, keys included.
+TEST_F(RoomDataTest, KeyResetEmptiesItsFive) {
+    for (const auto& f : resetFiles) writeFile(f, "350,175\n");
+    for (const auto& f : keptFiles) writeFile(f, "350,175\n");
+    fs::remove("data/flower6");
+    Game::key1true();
+    Game::key2true();
+    Game::key3true();
+
+    testing::internal::CaptureStdout();
+    Game::removekeydata();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    auto isKeyFile = [](const std::string& f) { return std::find(keyFiles.begin(), keyFiles.end(), f) != keyFiles.end(); };
+    for (const auto& list : {resetFiles, keptFiles}) {
+        for (const auto& f : list) {
+            EXPECT_TRUE(exists(f)) << f;
+            EXPECT_EQ(readFile(f), isKeyFile(f) ? "" : "350,175\n") << f;
+        }
+    }
+    EXPECT_TRUE(kred && kgreen && kblue);
+}
+
+// Without the data/ folder the resets change nothing and report nothing but the marker line.
+TEST_F(RoomDataTest, ResetsWithoutTheDataFolderChangeNothing) {
+    fs::remove_all("data");
+    testing::internal::CaptureStdout();
+    Game::removealldata();
+    Game::removekeydata();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "deleted\n");
+    EXPECT_FALSE(exists("data"));
+}
