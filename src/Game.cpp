@@ -177,7 +177,15 @@ void Game::handleEvents() {
     // Polling into a local keeps the previous event when none is pending: the held event is handled
     // again every frame until a new one arrives.
     SDL_Event polled;
-    if (SDL_PollEvent(&polled) == 1) Game::event = polled;
+    if (SDL_PollEvent(&polled) == 1) {
+        // SDL leaves whatever was on its stack after a text-input event's terminator; those bytes are
+        // where a key event keeps its symbol, and the intro waits for them to read 0.
+        if (polled.type == SDL_TEXTINPUT) {
+            const std::size_t used = SDL_strlen(polled.text.text) + 1;
+            if (used < sizeof(polled.text.text)) SDL_memset(polled.text.text + used, 0, sizeof(polled.text.text) - used);
+        }
+        Game::event = polled;
+    }
 
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
         const SDL_Keycode sym = event.key.keysym.sym;
