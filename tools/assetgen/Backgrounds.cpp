@@ -70,16 +70,19 @@ Canvas garden(const Garden &g) {
     patches(c, Noise(g.seed, 46), g.patch, 0.5f, 0.2f, 5);
     patches(c, Noise(g.seed + 1, 30), g.patch2, 0.6f, 0.15f, 3);
     Rng r(g.seed * 31 + 7);
-    for (int i = 0; i < g.tuftCount; ++i)
-        tuft(c, r.between(2, kSize - 3), r.between(2, kSize - 1), g.tufts);
+    for (int i = 0; i < g.tuftCount; ++i) {
+        const int x = r.between(2, kSize - 3), y = r.between(2, kSize - 1);
+        tuft(c, x, y, g.tufts);
+    }
     for (int i = 0; i < g.flowerCount && !g.flowers.empty(); ++i) {
         const auto &f = g.flowers[r.next() % g.flowers.size()];
-        flower(c, r.between(1, kSize - 2), r.between(1, kSize - 2), f.first, f.second);
+        const int x = r.between(1, kSize - 2), y = r.between(1, kSize - 2);
+        flower(c, x, y, f.first, f.second);
     }
     for (int i = 0; i < g.bloomCount && !g.flowers.empty(); ++i) {
         const auto &f = g.flowers[r.next() % g.flowers.size()];
-        bloom(c, r.between(3, kSize - 4), r.between(3, kSize - 4), f.first,
-              f.first == white ? grey3 : f.second, f.second);
+        const int x = r.between(3, kSize - 4), y = r.between(3, kSize - 4);
+        bloom(c, x, y, f.first, f.first == white ? grey3 : f.second, f.second);
     }
     return c;
 }
@@ -99,8 +102,10 @@ Canvas meadow() {
     Canvas c = garden({1, green2, green1, green3, green3, {{yellow1, brown1}, {white, yellow1}}, 260, 70});
     // A few small sunflowers lying in the grass.
     Rng r(5);
-    for (int i = 0; i < 9; ++i)
-        bloom(c, r.between(10, 340), r.between(10, 340), yellow1, orange1, brown1);
+    for (int i = 0; i < 9; ++i) {
+        const int x = r.between(10, 340), y = r.between(10, 340);
+        bloom(c, x, y, yellow1, orange1, brown1);
+    }
     return c;
 }
 
@@ -113,13 +118,17 @@ Canvas redRooms() {
         for (int s = 0; s < 18; ++s) {
             c.set(x, y, ink);
             x += r.between(-1, 1);
-            y += r.between(0, 1) * 2 - 1 + (s % 3 == 0 ? 0 : 0);
+            y += r.between(0, 1) * 2 - 1;
         }
     }
-    for (int i = 0; i < 60; ++i)
-        c.set(r.between(0, kSize - 1), r.between(0, kSize - 1), i % 3 ? orange0 : red2);
-    for (int i = 0; i < 7; ++i)
-        bloom(c, r.between(10, 340), r.between(10, 340), grey1, grey0, ink);
+    for (int i = 0; i < 60; ++i) {
+        const int x = r.between(0, kSize - 1), y = r.between(0, kSize - 1);
+        c.set(x, y, i % 3 ? orange0 : red2);
+    }
+    for (int i = 0; i < 7; ++i) {
+        const int x = r.between(10, 340), y = r.between(10, 340);
+        bloom(c, x, y, grey1, grey0, ink);
+    }
     vignette(c, ink, 1.2f);
     return c;
 }
@@ -134,8 +143,10 @@ Canvas shop() {
         fillRect(c, 0, y + 1, kSize, 1, brown2);
         for (int x = (row * 37) % 90; x < kSize; x += 90)
             fillRect(c, x, y, 1, 14, brown0);
-        for (int k = 0; k < 12; ++k)
-            fillRect(c, r.between(0, kSize), y + r.between(4, 11), r.between(6, 20), 1, brown0);
+        for (int k = 0; k < 12; ++k) {
+            const int x = r.between(0, kSize), dy = r.between(4, 11), w = r.between(6, 20);
+            fillRect(c, x, y + dy, w, 1, brown0);
+        }
     }
     // Shelves of jars and bottles along the back wall.
     fillRect(c, 0, 0, kSize, 64, brown0);
@@ -212,8 +223,10 @@ Canvas flagstones(uint64_t seed, Color stone, Color stone2, Color lit, Color sea
             const Color s = r.chance(0.25f) ? stone2 : stone;
             roundRect(c, x + 1, y + 1, 23, 23, 3, s);
             fillRect(c, x + 3, y + 1, 19, 1, lit);
-            for (int k = 0; k < 3; ++k)
-                c.set(x + r.between(3, 21), y + r.between(4, 21), seam);
+            for (int k = 0; k < 3; ++k) {
+                const int dx = r.between(3, 21), dy = r.between(4, 21);
+                c.set(x + dx, y + dy, seam);
+            }
         }
     if (mossAmount > 0)
         for (int y = 0; y < kSize; ++y)
@@ -241,8 +254,10 @@ void cloud(Canvas &c, Rng &r, float x, float y, int puffs) {
 Canvas sky() {
     Canvas c(kSize, kSize, blue2);
     Rng r(32);
-    for (int i = 0; i < 9; ++i)
-        cloud(c, r, r.range(-20, 300), r.range(25, 345), r.between(4, 8));
+    for (int i = 0; i < 9; ++i) {
+        const float x = r.range(-20, 300), y = r.range(25, 345);
+        cloud(c, r, x, y, r.between(4, 8));
+    }
     for (int i = 0; i < 40; ++i) {
         const int x = r.between(0, kSize - 1), y = r.between(0, kSize - 1);
         if (c.get(x, y) == blue2) c.set(x, y, blue4);
@@ -293,8 +308,10 @@ void makeBackgrounds(const Output &out) {
     Canvas night =
         garden({52, blue0, blue1, purple0, blue1, {{blue3, white}, {purple3, yellow2}}, 160, 50, 6});
     Rng fireflies(53);
-    for (int i = 0; i < 50; ++i)
-        night.set(fireflies.between(0, 349), fireflies.between(0, 349), yellow2);
+    for (int i = 0; i < 50; ++i) {
+        const int x = fireflies.between(0, 349), y = fireflies.between(0, 349);
+        night.set(x, y, yellow2);
+    }
     out.png("img/bg/bg2.png", night);
     out.png("img/bg/bg3.png",
             garden({54, green1, green0, green2, green2, {{red2, red1}, {pink2, pink1}}, 180, 40, 26}));

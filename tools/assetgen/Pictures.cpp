@@ -103,7 +103,7 @@ Canvas title(Fonts &f) {
     }
     place(a, playerArt(Pose::Idle0), 175, 198, 5);
     for (int i = 0; i < 5; ++i)
-        place(a, starArt(i), 60 + i * 57, 96 + (i % 2) * 16, 2);
+        place(a, starArt(0), 60 + i * 57, 96 + (i % 2) * 16, 2);
     Canvas c = enlarge(a);
     drawText(c, f, "Quorvel demo", kFull / 2, 48, kTitle);
     drawText(c, f, "press E", kFull / 2, 592, kPrompt);
@@ -236,7 +236,7 @@ Canvas win(Fonts &f) {
         place(a, sunflowerArt(60, false), 30 + i * 96, 214 + (i % 2) * 12, 1);
     place(a, playerArt(Pose::Idle0), 175, 200, 5);
     for (int i = 0; i < 7; ++i)
-        place(a, starArt(i % 5), 30 + i * 48, 170 - (i % 2) * 20, 1);
+        place(a, starArt(0), 30 + i * 48, 170 - (i % 2) * 20, 1);
     Canvas c = enlarge(a);
     drawText(c, f, "You won!", kFull / 2, 60, kTitle);
     drawText(c, f, "The stars shine again.", kFull / 2, 200, kHeading);

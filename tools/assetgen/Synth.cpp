@@ -54,8 +54,29 @@ double oscillator(Wave w, double phase, double dt, float duty, float held) {
 
 } // namespace
 
+// From a table rather than exp2: a compiler may fold exp2 of a constant at build time with
+// other rounding than the library uses at run time, and then the bytes would differ.
 float midiFreq(int note) {
-    return static_cast<float>(440.0 * std::pow(2.0, (note - 69) / 12.0));
+    static const double ratio[12] = {1.0,
+                                     1.0594630943592953,
+                                     1.122462048309373,
+                                     1.189207115002721,
+                                     1.2599210498948732,
+                                     1.3348398541700344,
+                                     1.4142135623730951,
+                                     1.4983070768766815,
+                                     1.5874010519681994,
+                                     1.681792830507429,
+                                     1.7817974362806785,
+                                     1.887748625363387};
+    const int fromA = note - 69;
+    const int octave = (fromA >= 0 ? fromA : fromA - 11) / 12;
+    double f = 440.0 * ratio[fromA - octave * 12];
+    for (int i = 0; i < octave; ++i)
+        f *= 2;
+    for (int i = 0; i > octave; --i)
+        f /= 2;
+    return static_cast<float>(f);
 }
 
 int parseNote(const std::string &name) {
@@ -106,7 +127,7 @@ void addGlide(std::vector<float> &buf, size_t start, size_t length, float freq, 
         const double secs = t / kRate;
         if (ins.vibratoDepth > 0 && secs > ins.vibratoDelay) {
             const double depth = ins.vibratoDepth * std::min(1.0, (secs - ins.vibratoDelay) * 4);
-            f *= std::pow(2.0, depth * std::sin(kTwoPi * ins.vibratoRate * secs) / 12.0);
+            f *= std::exp2(depth * std::sin(kTwoPi * ins.vibratoRate * secs) / 12.0);
         }
         const double dt = f / kRate;
         if (ins.wave == Wave::Noise) {

@@ -79,8 +79,10 @@ Canvas wallArt() {
             fillRect(c, x0, y, x1 - x0, h, grey1);
             fillRect(c, x0, y, x1 - x0, 1, grey2);
             // A few pits in each brick.
-            for (int k = 0; k < 2; ++k)
-                c.set(r.between(x0, x1 - 1), r.between(y + 1, y + h - 1), grey0);
+            for (int k = 0; k < 2; ++k) {
+                const int px = r.between(x0, x1 - 1), py = r.between(y + 1, y + h - 1);
+                c.set(px, py, grey0);
+            }
         }
     }
     return c;
