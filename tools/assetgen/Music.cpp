@@ -350,8 +350,8 @@ std::vector<float> red() {
              lead(0.25f), 0.26f, -12);
     Instrument ost = pluck(0.5f);
     ost.sustain = 0.5f;
-    s.chordPart("0 0 +0 0 0 0 +0 0 0 0 +0 0 0 0 +0 1", 2, ost, 0.16f);
-    s.chordPart("0:4 0:4 0:4 0:4", 1, bass(), 0.4f);
+    s.chordPart("0 0 +0 0 0 0 +0 0 0 0 +0 0 0 0 +0 1", 3, ost, 0.14f);
+    s.chordPart("0:4 0:4 0:4 0:4", 2, bass(), 0.4f);
     s.drums(rep("K:4 S:4 K:4 S:4", 3) + " | K:4 S:4 K:2 K:2 S:1 S:1 S:1 S:1", 0.5f);
     s.drums("h h h h h h h h h h h h h h h h", 0.3f);
     return s.finish();
@@ -391,7 +391,7 @@ std::vector<float> boss() {
     Instrument growl = pluck(0.5f);
     growl.sustain = 0.6f;
     s.chordPart("0:2 +0:2 0:2 +0:2 0:2 +0:2 0:2 +0:2", 2, growl, 0.2f);
-    s.chordPart("0:2 0:2 0:2 0:2 0:2 0:2 0:2 0:2", 1, bass(), 0.4f);
+    s.chordPart("0:2 0:2 0:2 0:2 0:2 0:2 0:2 0:2", 2, bass(), 0.35f);
     s.drums(rep("K:2 K:2 S:4 K:2 K:2 S:4", 3) + " | K:2 K:2 S:2 K:2 S:2 S:2 S:2 S:2", 0.55f);
     s.drums("h:2 h:2 h:2 h:2 h:2 h:2 h:2 h:2", 0.4f);
     return s.finish();
