@@ -105,7 +105,7 @@ def draw_room(pic, name, coords, ox, oy, s, trails):
         for c, ch in enumerate(row):
             draw_tile(pic, ch, ox + c * s, oy + r * s, s, floor_of(coords))
     k = s / 35.0
-    for room, (px, py), w, h, _ in ROSTER:
+    for room, (px, py), w, h, _, _ in ROSTER:
         if room == coords:
             pic.outline(ox + int(px * k), oy + int(py * k), ox + int((px + w) * k), oy + int((py + h) * k),
                         (255, 0, 0))

@@ -15,7 +15,7 @@ simulated.
 import sys
 
 from rooms import grid
-from world import ROOM_TABLE
+from world import ROOM_TABLE, ROSTER
 
 # The route: (room, waypoints).  A waypoint is a cell (column, row) for the
 # player's top-left corner, reached by walking along one axis; "W", "E", "N"
@@ -48,7 +48,7 @@ ROUTE = [
     # east again and down into the vault
     ((3, -2), ["E"]),
     ((2, -2), ["E"]),
-    ((1, -2), [(10, 2), "S"]),
+    ((1, -2), [(3, 2), (3, 10), (10, 10), "S"]),
     ((1, -3), [(10, 17)]),
     # level 2: west for the first key, east for the second
     ((1, -4), [(10, 13), "W"]),
@@ -62,9 +62,9 @@ ROUTE = [
     ((0, -5), ["E"]),
     ((-1, -5), [(13, 10), "S"]),
     ((-1, -6), ["S"]),
-    ((-1, -7), [(13, 7), (13, 15), "W"]),
+    ((-1, -7), [(13, 2), (15, 2), (15, 16), "W"]),
     ((0, -7), ["W"]),
-    ((1, -7), [(10, 15), "N"]),
+    ((1, -7), [(10, 16), "N"]),
     ((1, -6), [(10, 5)]),
     ((1, -8), []),
 ]
@@ -72,6 +72,7 @@ ROUTE = [
 SOLID = set("bcvwxzpqr")
 LOCK_KEY = {"p": "m", "q": "n", "r": "o"}
 PICKUPS = set("aklmnowst")
+FIRE = {"e": [(1, 0), (-1, 0), (0, 1), (0, -1)], "f": [(1, 0)], "h": [(-1, 0)], "i": [(0, 1)], "j": [(0, -1)]}
 
 
 def overlap(a, b):
@@ -81,6 +82,81 @@ def overlap(a, b):
 
 def rect_of(pos):
     return (int(pos[0]), int(pos[1]), 35, 35)
+
+
+class Foe:
+    """An enemy while the player shares its room: chases (or, the face, follows its pattern)."""
+
+    def __init__(self, spawn, w, h, profile, speed):
+        self.x, self.y = float(spawn[0]), float(spawn[1])
+        self.w, self.h, self.profile, self.speed = w, h, profile, speed
+        self.vx = self.vy = 0.0
+        self.rect = (int(self.x), int(self.y), w, h)
+        rate = {1: 13, 7: 70}.get(profile)
+        self.shooter = Shooter(self.x, self.y, rate, FIRE["e"]) if rate else None
+
+    def step(self, player):
+        self.x += self.vx * 6
+        self.y += self.vy * 6
+        self.rect = (int(self.x), int(self.y), self.w, self.h)
+        px, py, s = player[0], player[1], self.speed
+        if self.profile == 1:
+            if py < 175:
+                self.vx = self.vy = s
+            else:
+                if 175 < py < 350:
+                    self.vx = -s
+                elif px < 175:
+                    self.vx = -s
+                elif 175 < px < 350:
+                    self.vx = s
+                if 350 < py < 525:
+                    self.vy = -s
+                elif px < 175:
+                    self.vy = -s
+                elif 350 < px < 525:
+                    self.vy = s
+        else:
+            if px > self.x:
+                self.vx = s
+            if self.x > px:
+                self.vx = -s
+            if py > self.y:
+                self.vy = s
+            if self.y > py:
+                self.vy = -s
+        bound = 700 - self.h // 2
+        if self.x < 0:
+            self.vx = s
+        if self.x > bound:
+            self.vx = -s
+        if self.y < 0:
+            self.vy = s
+        if self.y > bound:
+            self.vy = -s
+
+
+class Shot:
+    def __init__(self, x, y, dx, dy):
+        self.x, self.y, self.dx, self.dy = x, y, dx, dy
+        self.rect = (0, 0, 0, 0)
+
+    def step(self):
+        self.x += self.dx * 6
+        self.y += self.dy * 6
+        self.rect = (int(self.x), int(self.y), 35, 35)
+
+
+class Shooter:
+    def __init__(self, x, y, rate, directions):
+        self.x, self.y, self.rate, self.directions, self.time = x, y, rate, directions, 0
+
+    def tick(self):
+        self.time += 1
+        if self.time < self.rate:
+            return []
+        self.time = 0
+        return [Shot(self.x, self.y, dx, dy) for dx, dy in self.directions]
 
 
 class Walk:
@@ -109,6 +185,26 @@ class Walk:
                     ch = "."
                 self.tiles[(c, r)] = ch
         self.locks_open = set()
+        self.foes = [Foe(*row[1:]) for row in ROSTER if row[0] == self.room]
+        self.turrets = [Shooter(c * 35, r * 35, 40, FIRE[ch]) for (c, r), ch in self.tiles.items() if ch in FIRE]
+        self.shots = []
+
+    def hazards(self):
+        """Enemies, turrets and their shots for one frame; returns the hit points they cost."""
+        hurt = 0
+        for foe in self.foes:
+            hurt += overlap(foe.rect, self.col)
+            foe.step(self.pos)
+            if foe.shooter:
+                foe.shooter.x, foe.shooter.y = foe.x, foe.y
+                self.shots += foe.shooter.tick()
+        for turret in self.turrets:
+            self.shots += turret.tick()
+        for shot in self.shots:
+            hurt += overlap(shot.rect, self.col)
+            shot.step()
+        self.shots = [s for s in self.shots if -35 <= s.x <= 700 and -35 <= s.y <= 700]
+        return hurt
 
     def walls(self):
         for cell, ch in self.tiles.items():
@@ -177,6 +273,9 @@ class Walk:
         self.col = rect_of(self.pos)
         old_walls = [(c * 35, r * 35, 35, 35) for c, r in self.walls()]
         changed = self.react()
+        hurt = self.hazards()
+        self.hp -= hurt
+        self.foe_damage += hurt
         walls = old_walls
         if changed:
             self.change(changed)
@@ -253,6 +352,33 @@ class Walk:
         self.note(f"PROBLEM: could not leave {start} by {edge} from {self.pos}")
         return False
 
+    def check_hedges(self, tiles):
+        """Notes the passable walls that the walk goes through (a hidden way, or a mistake)."""
+        crossed = set()
+        for px, py in self.trails[-1][1]:
+            x, y = int(px), int(py)
+            for c in range(max(0, x // 35), min(20, (x + 34) // 35 + 1)):
+                for r in range(max(0, y // 35), min(20, (y + 34) // 35 + 1)):
+                    if tiles.get((c, r)) == "y":
+                        crossed.add((c, r))
+        if crossed:
+            self.note(f"walks through {len(crossed)} passable walls")
+
+    def check_fire(self, tiles):
+        """Notes every turret whose line of fire the walk crosses."""
+        trail = self.trails[-1][1]
+        for (c, r), ch in tiles.items():
+            if ch not in FIRE:
+                continue
+            for dx, dy in FIRE[ch]:
+                x0, y0 = c * 35, r * 35
+                x1 = 700 if dx > 0 else (0 if dx < 0 else x0 + 35)
+                y1 = 700 if dy > 0 else (0 if dy < 0 else y0 + 35)
+                lane = (min(x0, x1), min(y0, y1), abs(x1 - x0) or 35, abs(y1 - y0) or 35)
+                if any(overlap(lane, rect_of(p)) for p in trail):
+                    self.note(f"crosses the fire of turret {ch} at {(c, r)}")
+                    break
+
     def run(self):
         for room, points in ROUTE:
             if room != self.room:
@@ -262,6 +388,8 @@ class Walk:
             self.events_signs = set()
             self.trails.append((room, [tuple(self.pos)]))
             stars_in = self.stars
+            self.foe_damage = 0
+            tiles_in = dict(self.tiles)
             f0 = self.frames
             for p in points:
                 ok = self.walk_to(p) if isinstance(p, tuple) else self.walk_out(p)
@@ -269,6 +397,10 @@ class Walk:
                     break
                 if p in ("W", "E", "N", "S"):
                     break
+            self.check_fire(tiles_in)
+            self.check_hedges(tiles_in)
+            if self.foe_damage:
+                self.note(f"enemies and shots cost {self.foe_damage} hp")
             name = ROOM_TABLE[room][0]
             gained = self.stars - stars_in
             self.out(f"{str(room):9} {name:9} frames {self.frames - f0:4}  stars {self.stars:4} "
