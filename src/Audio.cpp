@@ -4,6 +4,18 @@
 
 #include <SDL.h>
 
+namespace {
+
+// Chunks and tracks stay loaded until the process ends, also once their bank is gone (an enemy's bank
+// dies with its enemy while its last sound may still be playing). This list, never destroyed, is
+// what holds them then, so that a leak checker sees them held rather than lost.
+std::vector<void*>& keptLoaded() {
+    static auto* kept = new std::vector<void*>();
+    return *kept;
+}
+
+} // namespace
+
 Audio::Audio() {}
 
 Audio::~Audio() {}
@@ -15,6 +27,7 @@ void Audio::addSoundEffect(const char* path) {
         return;
     }
     mSoundEffectBank.push_back(chunk);
+    keptLoaded().push_back(chunk);
     std::cout << (mSoundEffectBank.size() - 1) << " Sound is Ready, path: " << path << '\n';
 }
 
@@ -30,6 +43,7 @@ void Audio::addMusicTrack(const char* path) {
         return;
     }
     m_Musics.push_back(music);
+    keptLoaded().push_back(music);
 }
 
 void Audio::playMusicTrack(const int which) {

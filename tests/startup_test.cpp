@@ -1,0 +1,145 @@
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <gtest/gtest.h>
+
+#include "ECS/EnemyComponent.h"
+#include "ECS/SpriteComponent.h"
+#include "ECS/UIlabel.h"
+#include "common/foundation_game.h"
+
+namespace {
+
+bool inAnyGroup(Entity &e) {
+    for (Group g = 0; g < maxGroups; ++g) {
+        if (e.hasGroup(g)) return true;
+        for (Entity *listed : manager.getGroup(g))
+            if (listed == &e) return true;
+    }
+    return false;
+}
+
+int countStartingWith(const std::vector<std::string> &messages, const std::string &prefix) {
+    int n = 0;
+    for (const std::string &m : messages)
+        n += m.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+using Startup = FoundationGame;
+
+TEST_F(Startup, FixedEntitiesComeFirstThenTheRoster) {
+    ASSERT_EQ(manager.entityCount(), 5u + 31u);
+    Entity *fixed[] = {&player, &background, &frontground, &starUI, &hpUI};
+    const char *names[] = {"player", "background", "frontground", "starUI", "hpUI"};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(&manager.entityAt(i), fixed[i]) << "entity " << i << " should be " << names[i];
+    for (std::size_t i = 5; i < manager.entityCount(); ++i)
+        EXPECT_TRUE(manager.entityAt(i).hasComponent<EnemyComponent>()) << "entity " << i << " is no enemy";
+}
+
+TEST_F(Startup, OnlyThePlayerAndTheBackgroundAreGrouped) {
+    EXPECT_EQ(players, (std::vector<Entity *>{&player}));
+    EXPECT_EQ(backgrounds, (std::vector<Entity *>{&background}));
+    EXPECT_FALSE(inAnyGroup(frontground));
+    EXPECT_FALSE(inAnyGroup(starUI));
+    EXPECT_FALSE(inAnyGroup(hpUI));
+}
+
+TEST_F(Startup, LoadsTheBankInOrderAndStartsTheTitleMusicAsTrackOne) {
+    const std::vector<std::string> out = lines(startupOutput);
+    ASSERT_GE(out.size(), kEffectNames.size());
+    // The game's own bank reports last, after each enemy's bank has reported its one effect.
+    for (std::size_t i = 0; i < kEffectNames.size(); ++i)
+        EXPECT_EQ(out[out.size() - kEffectNames.size() + i],
+                  std::to_string(i) + " Sound is Ready, path: res/audio/sfx/" + kEffectNames[i] + ".wav");
+    EXPECT_TRUE(startupLog.empty()) << startupLog.front();
+    EXPECT_EQ(se.soundEffectCount(), 5);
+    EXPECT_EQ(se.musicTrackCount(), 7);
+    EXPECT_EQ(se.currentTrack(), 1);
+    EXPECT_TRUE(se.playing());
+    EXPECT_FALSE(se.paused());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_STREQ(Mix_GetMusicTitle(nullptr), "title");
+    EXPECT_TRUE(game.running());
+}
+
+// Without "death.wav" every later track moves down one number, so track 1 is level1.
+class StartupWithoutDeathTrack : public FoundationGame {
+    bool provides(const std::string &rel) const override { return rel != "res/audio/bgm/death.wav"; }
+};
+
+TEST_F(StartupWithoutDeathTrack, TrackOneIsLevel1) {
+    EXPECT_EQ(countStartingWith(startupLog, "Couldn't load audio: "), 1);
+    EXPECT_EQ(se.musicTrackCount(), 6);
+    EXPECT_EQ(se.currentTrack(), 1);
+    EXPECT_STREQ(Mix_GetMusicTitle(nullptr), "level1");
+}
+
+TEST_F(Startup, FirstFrameDrawsTheTitleOverTheRoomPlayerAndCounters) {
+    frame();
+    ASSERT_TRUE(maploaded) << "the first frame builds the start room";
+    ASSERT_NE(background.getComponent<SpriteComponent>().currentTexture(), nullptr);
+    ASSERT_NE(player.getComponent<SpriteComponent>().currentTexture(), nullptr);
+    ASSERT_TRUE(starUI.getComponent<UILabel>().hasTexture());
+    std::vector<SDL_Color> px = readOutput();
+    const int title = count(px, kTitleColour);
+    EXPECT_EQ(title + count(px, kBlack), static_cast<int>(px.size())) << "something shows through the title";
+    EXPECT_GE(title, 700 * 700 * 9 / 10);
+
+    // Without the title the same reading sees the room, the player and the counters.
+    frontground.getComponent<SpriteComponent>().changeTexture(" ");
+    frame();
+    px = readOutput();
+    EXPECT_EQ(count(px, kTitleColour), 0);
+    EXPECT_GT(count(px, kRoomColour), 0);
+    EXPECT_GT(count(px, kPlayerColour), 0);
+    EXPECT_GT(count(px, SDL_Color{255, 255, 0, 255}), 0) << "the yellow counters";
+}
+
+TEST_F(Startup, SignTextBoxLiesOverTheTitle) {
+    frame();
+    ASSERT_EQ(count(readOutput(), kRed), 0);
+    Game::createTextBox("Welcome to Brambleholt", "DO NOT PRESS ESC OR ELSE");
+    frame();
+    const std::vector<SDL_Color> px = readOutput();
+    EXPECT_GT(count(px, kRed), 0) << "the red text of the box";
+    EXPECT_GT(count(px, kTitleColour), 0);
+}
+
+class StartupWithoutSdl : public FoundationGame {
+    const char *videoDriver() const override { return "no-such-video-driver"; }
+};
+
+TEST_F(StartupWithoutSdl, TheRestOfStartUpRunsButTheGameDoesNot) {
+    EXPECT_FALSE(game.running());
+    EXPECT_EQ(Game::renderer, nullptr);
+    EXPECT_EQ(game.window, nullptr);
+    EXPECT_EQ(manager.entityCount(), 5u + 31u);
+    EXPECT_EQ(se.soundEffectCount(), 0);
+    EXPECT_EQ(se.musicTrackCount(), 0);
+    EXPECT_EQ(se.currentTrack(), -1);
+    EXPECT_FALSE(se.playing());
+    // One failed effect per file of the game's bank and one per enemy's own bank.
+    EXPECT_EQ(countStartingWith(startupLog, "Couldn't init audio: "), 5 + 31);
+    EXPECT_EQ(countStartingWith(startupLog, "Couldn't load audio: "), 7);
+}
+
+// The built program itself: with SDL unable to start it skips the frame loop and returns 0.
+TEST(Program, ReturnsZeroWhenSdlCannotStart) {
+    TempDir dir;
+    const std::string command =
+        "cd '" + dir.dir().string() +
+        "' && SDL_VIDEODRIVER=no-such-video-driver SDL_AUDIODRIVER=dummy timeout 30 '" +
+        QUORVEL_GAME_DIR "/quorvel' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "124 means it ran the frame loop until the timeout";
+}
