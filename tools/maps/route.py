@@ -173,6 +173,7 @@ class Walk:
         self.frames = 0
         self.events = []
         self.trails = []  # (room, [(x, y), ...]) per visit
+        self.visits = []  # (room, map, arrival, waypoints, stars, hp, events) per visit
         self.build()
 
     def build(self):
@@ -325,7 +326,10 @@ class Walk:
         if abs(dx) > 3 and abs(dy) > 3:
             self.note(f"PROBLEM: waypoint {target} is not in line with {self.pos}")
         goal = tx if axis == 0 else ty
+        start = self.room
         for _ in range(400):
+            if self.room != start:
+                return True
             d = goal - self.pos[axis]
             if abs(d) <= 3:
                 return True
@@ -388,6 +392,7 @@ class Walk:
             self.events_signs = set()
             self.trails.append((room, [tuple(self.pos)]))
             stars_in = self.stars
+            arrival = (int(self.pos[0]), int(self.pos[1]))
             self.foe_damage = 0
             tiles_in = dict(self.tiles)
             f0 = self.frames
@@ -402,6 +407,7 @@ class Walk:
             if self.foe_damage:
                 self.note(f"enemies and shots cost {self.foe_damage} hp")
             name = ROOM_TABLE[room][0]
+            self.visits.append((room, name, arrival, points, self.stars, self.hp, list(self.events)))
             gained = self.stars - stars_in
             self.out(f"{str(room):9} {name:9} frames {self.frames - f0:4}  stars {self.stars:4} "
                      f"({gained:+d})  hp {self.hp:4}  {'; '.join(self.events)}")
@@ -411,8 +417,21 @@ class Walk:
         return True
 
 
+def markdown(walk):
+    """The route as a table for the documentation."""
+    print("| step | room | map | arrives at (px) | walk to (cells) | stars after | notes |")
+    print("|---|---|---|---|---|---|---|")
+    for i, (room, name, arrival, points, stars, hp, events) in enumerate(walk.visits, 1):
+        walk_to = " > ".join(p if isinstance(p, str) else f"({p[0]},{p[1]})" for p in points) or "fight"
+        notes = "; ".join(e for e in events if not e.startswith("sign"))
+        print(f"| {i} | ({room[0]}, {room[1]}) | {name} | {arrival[0]}, {arrival[1]} | {walk_to} | {stars} | {notes} |")
+
+
 def main():
-    ok = Walk(print).run()
+    walk = Walk(print if "--markdown" not in sys.argv else (lambda line: None))
+    ok = walk.run()
+    if "--markdown" in sys.argv:
+        markdown(walk)
     return 0 if ok else 1
 
 
