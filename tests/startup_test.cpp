@@ -1,6 +1,9 @@
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <SDL.h>
@@ -142,4 +145,39 @@ TEST(Program, ReturnsZeroWhenSdlCannotStart) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "124 means it ran the frame loop until the timeout";
+}
+
+// SDL turns an interrupt into a quit event, as closing the window does: the frame loop ends, the
+// game shuts down and the program returns 0.
+TEST(Program, QuitEndsTheFrameLoopWithStatusZero) {
+    TempDir dir;
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (chdir(dir.dir().c_str()) != 0) _exit(90);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (freopen("/dev/null", "w", stdout) == nullptr) _exit(91);
+        execl(QUORVEL_GAME_DIR "/quorvel", "quorvel", static_cast<char *>(nullptr));
+        _exit(92);
+    }
+    // The game makes data/ right after SDL has started (and taken over the interrupt signal).
+    for (int i = 0; i < 600 && !std::filesystem::exists(dir.dir() / "data"); ++i)
+        SDL_Delay(50);
+    SDL_Delay(200);
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != 0) FAIL() << "the game ended by itself, status " << status;
+    kill(pid, SIGINT);
+    pid_t ended = 0;
+    for (int i = 0; i < 600 && ended == 0; ++i) {
+        ended = waitpid(pid, &status, WNOHANG);
+        if (ended == 0) SDL_Delay(50);
+    }
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the game kept running after the quit";
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
