@@ -322,8 +322,8 @@ class Walk:
         """Walks along one axis to a cell; returns False when stuck."""
         tx, ty = target[0] * 35, target[1] * 35
         dx, dy = tx - self.pos[0], ty - self.pos[1]
-        axis = 0 if abs(dx) > 3 else 1
-        if abs(dx) > 3 and abs(dy) > 3:
+        axis = 0 if abs(dx) > abs(dy) else 1
+        if abs(dx) >= 6 and abs(dy) >= 6:
             self.note(f"PROBLEM: waypoint {target} is not in line with {self.pos}")
         goal = tx if axis == 0 else ty
         start = self.room
