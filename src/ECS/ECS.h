@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 #include <utility>
@@ -96,8 +97,11 @@ public:
     template <typename T> T& getComponent() const {
         Component* c = componentArray[getComponentTypeID<T>()];
         if (c == nullptr) {
+            int status = 0;
+            char* name = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
             std::fprintf(stderr, "Entity::getComponent: the entity has no component of kind %s\n",
-                         typeid(T).name());
+                         status == 0 && name != nullptr ? name : typeid(T).name());
+            std::free(name);
             std::abort();
         }
         return *static_cast<T*>(c);
