@@ -25,8 +25,8 @@ using Coords = std::pair<int, int>;
 
 struct RoomRow {
     int x, y;
-    const char *map;
-    const char *data;
+    const char* map;
+    const char* data;
 };
 
 // Every room that is built from a map file.
@@ -118,7 +118,7 @@ using Grid = std::array<std::string, kCells>;
 
 // Reads a map file and reports every way it departs from 20 rows of 20 "tile, separator" cells
 // with a space between cells and LF at the end of each row.
-bool readMap(const std::string &name, Grid &grid, std::vector<std::string> &problems) {
+bool readMap(const std::string& name, Grid& grid, std::vector<std::string>& problems) {
     std::ifstream in(std::string(QUORVEL_SOURCE_DIR) + "/res/map/" + name, std::ios::binary);
     if (!in) {
         problems.push_back("cannot open res/map/" + name);
@@ -152,14 +152,14 @@ bool isWall(char t) {
 
 // Tiles that stop the player: walls, bombs, item boxes, the two exits, and the locks whose key is
 // not owned.
-bool blocks(char t, const std::set<char> &keys) {
+bool blocks(char t, const std::set<char>& keys) {
     if (std::string("bcvwxz").find(t) != std::string::npos) return true;
     auto lock = kLockKey.find(t);
     return lock != kLockKey.end() && !keys.count(lock->second);
 }
 
 struct Edge {
-    const char *name;
+    const char* name;
     int dx, dy; // room coordinate step through this edge
 };
 // West edge (column 0) leads to x + 1, east (column 19) to x - 1, north (row 0) to y + 1.
@@ -185,7 +185,7 @@ int opposite(int e) {
 class World : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const RoomRow &row : kRooms) {
+        for (const RoomRow& row : kRooms) {
             index()[{row.x, row.y}] = static_cast<int>(rows().size());
             rows().push_back(&row);
             if (grids().count(row.map)) continue;
@@ -196,28 +196,28 @@ protected:
                 g.fill(std::string(kCells, 'b'));
             grids()[row.map] = g;
         }
-        for (const RoomRow *row : rows())
+        for (const RoomRow* row : rows())
             gridOf().push_back(&grids()[row->map]);
     }
-    static std::vector<const Grid *> &gridOf() {
-        static std::vector<const Grid *> g;
+    static std::vector<const Grid*>& gridOf() {
+        static std::vector<const Grid*> g;
         return g;
     }
-    static std::map<Coords, int> &index() {
+    static std::map<Coords, int>& index() {
         static std::map<Coords, int> i;
         return i;
     }
-    static std::vector<const RoomRow *> &rows() {
-        static std::vector<const RoomRow *> r;
+    static std::vector<const RoomRow*>& rows() {
+        static std::vector<const RoomRow*> r;
         return r;
     }
-    static std::map<std::string, Grid> &grids() {
+    static std::map<std::string, Grid>& grids() {
         static std::map<std::string, Grid> g;
         return g;
     }
     static bool known(Coords c) { return index().count(c) > 0; }
-    static const RoomRow &row(Coords c) { return *rows()[index()[c]]; }
-    static const Grid &at(Coords c) { return *gridOf()[index()[c]]; }
+    static const RoomRow& row(Coords c) { return *rows()[index()[c]]; }
+    static const Grid& at(Coords c) { return *gridOf()[index()[c]]; }
     static char tile(Coords room, int c, int r) { return at(room)[r][c]; }
     static Coords coordsOf(int room) { return {rows()[room]->x, rows()[room]->y}; }
 
@@ -229,9 +229,9 @@ protected:
     // Walking: the player, 35 pixels square, fits wherever a 2 x 2 block of cells holds nothing
     // that blocks (set off the grid it covers exactly those four), and it touches the cells of
     // its block and their edge neighbours.  Blocks are numbered by their top-left cell.
-    static bool freeBlock(int room, int c, int r, const std::set<char> &keys) {
+    static bool freeBlock(int room, int c, int r, const std::set<char>& keys) {
         if (c < 0 || r < 0 || c > kCells - 2 || r > kCells - 2) return false;
-        const Grid &g = *gridOf()[room];
+        const Grid& g = *gridOf()[room];
         for (int dr = 0; dr < 2; ++dr)
             for (int dc = 0; dc < 2; ++dc)
                 if (blocks(g[r + dr][c + dc], keys)) return false;
@@ -246,12 +246,12 @@ protected:
     }
     // Every block reachable by walking from the block at the arrival spot (350, 350) of a room,
     // through doors of one level only.  Bombs count as walls: no way may depend on shooting one.
-    static Spots walk(Coords start, const std::set<char> &keys) {
+    static Spots walk(Coords start, const std::set<char>& keys) {
         Spots seen = noSpots();
         std::queue<int> todo;
         auto visit = [&](int room, int c, int r) {
             if (room < 0 || !freeBlock(room, c, r, keys)) return;
-            char &mark = seen[spot(room, c, r)];
+            char& mark = seen[spot(room, c, r)];
             if (mark) return;
             mark = 1;
             todo.push(spot(room, c, r));
@@ -275,7 +275,7 @@ protected:
         return seen;
     }
     // The cells that the player can touch from the reachable blocks.
-    static Spots touchable(const Spots &blocksSeen) {
+    static Spots touchable(const Spots& blocksSeen) {
         Spots cells = noSpots();
         for (size_t i = 0; i < blocksSeen.size(); ++i) {
             if (!blocksSeen[i]) continue;
@@ -301,7 +301,7 @@ protected:
         }
         return found;
     }
-    static bool touches(const Spots &cells, const std::vector<int> &targets) {
+    static bool touches(const Spots& cells, const std::vector<int>& targets) {
         for (int t : targets)
             if (cells[t]) return true;
         return false;
@@ -321,7 +321,7 @@ protected:
 };
 
 struct LevelStart {
-    const char *name;
+    const char* name;
     Coords room;
     int x, y; // the player's position on arrival, in pixels
 };
@@ -346,21 +346,21 @@ const LevelExit kExits[] = {
 
 TEST_F(World, EveryMapFileHasTwentyRowsOfTwentyCells) {
     std::set<std::string> names;
-    for (const RoomRow &row : kRooms)
+    for (const RoomRow& row : kRooms)
         names.insert(row.map);
     ASSERT_EQ(names.size(), 37u);
-    for (const std::string &name : names) {
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Grid g;
         std::vector<std::string> problems;
         readMap(name, g, problems);
-        for (const std::string &p : problems)
+        for (const std::string& p : problems)
             ADD_FAILURE() << p;
     }
 }
 
 TEST_F(World, RingIsWallAndDoorsMeetTheirNeighbours) {
-    for (const RoomRow &rr : kRooms) {
+    for (const RoomRow& rr : kRooms) {
         const Coords here{rr.x, rr.y};
         SCOPED_TRACE(std::string(rr.map) + " at (" + std::to_string(rr.x) + ", " + std::to_string(rr.y) +
                      ")");
@@ -401,7 +401,7 @@ TEST_F(World, RingIsWallAndDoorsMeetTheirNeighbours) {
 }
 
 TEST_F(World, ArrivalSpotsStandClear) {
-    for (const LevelStart &a : kArrivals) {
+    for (const LevelStart& a : kArrivals) {
         SCOPED_TRACE(a.name);
         // The 35-pixel box touches every cell that its edges reach.
         for (int r = (a.y - 1) / kTile; r <= (a.y + kTile) / kTile; ++r)
@@ -414,7 +414,7 @@ TEST_F(World, ArrivalSpotsStandClear) {
 }
 
 TEST_F(World, RosterSpawnsInsideItsRooms) {
-    for (const Enemy &e : kRoster) {
+    for (const Enemy& e : kRoster) {
         SCOPED_TRACE("enemy of (" + std::to_string(e.room.first) + ", " + std::to_string(e.room.second) +
                      ")");
         EXPECT_TRUE(known(e.room) && !kMonsterRooms.count(e.room));
@@ -432,7 +432,7 @@ TEST_F(World, StoryTilesAreWhereTheyBelong) {
         {{0, 0}, "A"},  {{0, -2}, "stumB"}, {{4, -2}, "n"}, {{-3, 1}, "o"},
         {{4, -5}, "m"}, {{-1, -7}, "n"},    {{1, -3}, "x"}, {{1, -6}, "z"},
     };
-    for (const Required &req : required)
+    for (const Required& req : required)
         for (char t : req.tiles) {
             bool found = false;
             for (int r = 0; r < kCells; ++r)
@@ -440,7 +440,7 @@ TEST_F(World, StoryTilesAreWhereTheyBelong) {
             EXPECT_TRUE(found) << row(req.room).map << " lacks '" << t << "'";
         }
     // Keys lie only where a restart brings them back; each exit belongs to its own level.
-    for (const RoomRow &rr : kRooms)
+    for (const RoomRow& rr : kRooms)
         for (int r = 0; r < kCells; ++r)
             for (int c = 0; c < kCells; ++c) {
                 const Coords coords{rr.x, rr.y};
@@ -462,8 +462,8 @@ TEST_F(World, StoryTilesAreWhereTheyBelong) {
 TEST_F(World, SharedRoomDataFilesDoNotEraseEachOthersTiles) {
     // A record of a pickup taken in one room removes whatever coin-group tile stands at the same
     // place in every room that shares the data file.
-    for (const RoomRow &a : kRooms)
-        for (const RoomRow &b : kRooms) {
+    for (const RoomRow& a : kRooms)
+        for (const RoomRow& b : kRooms) {
             if (std::string(a.data) != b.data || std::string(a.map) == b.map) continue;
             SCOPED_TRACE(std::string(a.map) + " and " + b.map + " share data/" + a.data);
             for (int r = 0; r < kCells; ++r)
@@ -492,7 +492,7 @@ TEST_F(World, EveryRoomCanBeWalkedToWithTheLocksOpen) {
 }
 
 TEST_F(World, LocksGuardTheExits) {
-    for (const LevelExit &lx : kExits) {
+    for (const LevelExit& lx : kExits) {
         SCOPED_TRACE("level " + std::to_string(lx.level));
         const std::vector<int> exits = cellsWith(lx.level, lx.exit);
         ASSERT_FALSE(exits.empty());

@@ -21,7 +21,7 @@ namespace {
 
 struct Shot {
     int x, y;         // room coordinates
-    const char *name; // the map file it shows
+    const char* name; // the map file it shows
     int px, py;       // where the player stands: a door of the room
 };
 
@@ -43,7 +43,7 @@ const Shot kShots[] = {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s GAME_DIR OUTPUT_DIR\n", argv[0]);
         return 2;
@@ -65,8 +65,8 @@ int main(int argc, char **argv) {
     SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
     fg = 4; // past the title and the story
 
-    auto &transform = player.getComponent<TransformComponent>();
-    for (const Shot &shot : kShots) {
+    auto& transform = player.getComponent<TransformComponent>();
+    for (const Shot& shot : kShots) {
         transform.mapPos = Vector2D(shot.x, shot.y);
         maploaded = false;
         for (int i = 0; i < 45; ++i) {
@@ -79,7 +79,7 @@ int main(int argc, char **argv) {
         // Draw once more at one logical pixel per pixel and read the canvas back.
         SDL_RenderSetLogicalSize(Game::renderer, 0, 0);
         game.render();
-        SDL_Surface *picture = SDL_CreateRGBSurfaceWithFormat(0, 700, 700, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 700, 700, 32, SDL_PIXELFORMAT_ARGB8888);
         const SDL_Rect canvas{0, 0, 700, 700};
         SDL_RenderReadPixels(Game::renderer, &canvas, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
                              picture->pitch);
