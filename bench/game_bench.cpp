@@ -13,6 +13,7 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Game *game = nullptr;
+Game* game = nullptr;
 fs::path scratch;
 
 // The game started as SDL_main starts it, in a scratch directory whose res/ is the built game's.
@@ -66,8 +67,7 @@ void stopGame() {
 // Progress recorded while surveying or measuring must not thin out later builds.
 void forgetProgress() {
     std::error_code ignored;
-    for (const auto &entry : fs::directory_iterator("data", ignored))
-        fs::remove(entry.path(), ignored);
+    for (const auto& entry : fs::directory_iterator("data", ignored)) fs::remove(entry.path(), ignored);
 }
 
 void frame() {
@@ -82,66 +82,86 @@ void keepPlayerAlive() {
     gameOver = false;
 }
 
-void enterRoom(const RoomRow &row) {
-    TransformComponent &t = player.getComponent<TransformComponent>();
+void enterRoom(const RoomRow& row) {
+    TransformComponent& t = player.getComponent<TransformComponent>();
     t.mapPos = Vector2D(static_cast<float>(row.x), static_cast<float>(row.y));
     t.position = Vector2D(350, 350);
     t.velocity.Zero();
     maploaded = false;
 }
 
-// The standing room's tiles, once each (locks are in two lists).
-std::vector<Entity *> roomTiles() {
-    std::vector<Entity *> out(tiles.begin(), tiles.end());
-    for (Entity *e : colliders) {
-        if (e->hasComponent<TileComponent>() && !e->hasGroup(groupMap)) out.push_back(e);
+// The standing room's tiles, once each (locks are in two lists), without the replaced room's that
+// wait for the next refresh.
+std::vector<Entity*> roomTiles() {
+    std::vector<Entity*> out;
+    for (Entity* e : tiles) {
+        if (e->isActive()) out.push_back(e);
+    }
+    for (Entity* e : colliders) {
+        if (e->isActive() && e->hasComponent<TileComponent>() && !e->hasGroup(groupMap)) out.push_back(e);
     }
     return out;
 }
 
-bool hasPicture(Entity *e) {
+bool hasPicture(Entity* e) {
     return e->hasComponent<SpriteComponent>() &&
            e->getComponent<SpriteComponent>().currentTexture() != nullptr;
 }
 
 struct Survey {
-    const RoomRow *row = nullptr;
+    const RoomRow* row = nullptr;
     int picturedTiles = 0;
     std::set<std::string> pictures; // distinct picture files of the room, background included
-    int drawn = 0;                  // entities drawn with a picture after the room has run a while
+    // Means over the second half of a two-second stay, when enemies are awake and turrets firing.
+    double drawn = 0; // entities drawn with a picture
+    double awakeEnemies = 0;
+    double bullets = 0;
 };
 
-// Walks into every room of the table that has a map, runs it for 120 updates, and notes what it
-// loads and draws.
+int drawnNow() {
+    int n = 0;
+    for (std::vector<Entity*>* group :
+         {&tiles, &colliders, &bombs, &players, &enemies, &projectiles, &bullets}) {
+        for (Entity* e : *group) {
+            if (group == &colliders && e->hasGroup(groupMap)) continue; // a lock, counted once
+            if (e->isActive() && hasPicture(e) && e->getComponent<SpriteComponent>().rendersprite) ++n;
+        }
+    }
+    return n;
+}
+
+// Walks into every room of the table that has a map, notes what its build loads, then stays 120
+// updates and notes what it draws and how many enemies and bullets are about.
 std::vector<Survey> surveyRooms() {
     std::vector<Survey> out;
     for (std::size_t i = 0; i < roomTableSize; ++i) {
-        const RoomRow &row = roomTable[i];
+        const RoomRow& row = roomTable[i];
         if (row.map == nullptr) continue;
         enterRoom(row);
         keepPlayerAlive();
         game->update();
         Survey s;
         s.row = &row;
-        for (Entity *e : roomTiles()) {
+        for (Entity* e : roomTiles()) {
             if (!hasPicture(e)) continue;
             ++s.picturedTiles;
             s.pictures.insert(e->getComponent<TileComponent>().path);
         }
         if (hasPicture(&background)) s.pictures.insert(row.background);
-        for (int f = 0; f < 120; ++f) {
+        constexpr int stay = 120;
+        for (int f = 0; f < stay; ++f) {
             keepPlayerAlive();
             game->update();
+            if (f < stay / 2) continue;
+            s.drawn += drawnNow();
+            for (Entity* e : enemies) s.awakeEnemies += e->getComponent<SpriteComponent>().rendersprite;
+            s.bullets += static_cast<double>(bullets.size());
         }
+        s.drawn /= stay / 2;
+        s.awakeEnemies /= stay / 2;
+        s.bullets /= stay / 2;
         const Vector2D at = player.getComponent<TransformComponent>().mapPos;
         if (at.x != static_cast<float>(row.x) || at.y != static_cast<float>(row.y)) continue; // it left
-        for (std::vector<Entity *> *group :
-             {&tiles, &colliders, &bombs, &players, &enemies, &projectiles, &bullets}) {
-            for (Entity *e : *group) {
-                if (e->isActive() && hasPicture(e) && e->getComponent<SpriteComponent>().rendersprite)
-                    ++s.drawn;
-            }
-        }
         out.push_back(s);
     }
     forgetProgress();
@@ -153,8 +173,8 @@ Survey busiestFrame;
 
 // --- room change ------------------------------------------------------------------------------
 
-void BM_RoomBuild(benchmark::State &state) {
-    const RoomRow &row = *busiestBuild.row;
+void BM_RoomBuild(benchmark::State& state) {
+    const RoomRow& row = *busiestBuild.row;
     for (auto _ : state) {
         Map::LoadMap(row.map, row.data, row.background, 20, 20);
         // The refresh of the next frame deletes the room that the build replaced.
@@ -163,10 +183,10 @@ void BM_RoomBuild(benchmark::State &state) {
     forgetProgress();
 }
 
-void BM_DecodeRoomPictures(benchmark::State &state) {
+void BM_DecodeRoomPictures(benchmark::State& state) {
     for (auto _ : state) {
-        for (const std::string &path : busiestBuild.pictures) {
-            SDL_Surface *s = IMG_Load(path.c_str());
+        for (const std::string& path : busiestBuild.pictures) {
+            SDL_Surface* s = IMG_Load(path.c_str());
             benchmark::DoNotOptimize(s);
             SDL_FreeSurface(s);
         }
@@ -175,7 +195,7 @@ void BM_DecodeRoomPictures(benchmark::State &state) {
 
 // --- steady frame -----------------------------------------------------------------------------
 
-void BM_Frame(benchmark::State &state) {
+void BM_Frame(benchmark::State& state) {
     enterRoom(*busiestFrame.row);
     // Long enough for every turret and enemy to have bullets in flight.
     for (int i = 0; i < 300; ++i) {
@@ -192,7 +212,7 @@ void BM_Frame(benchmark::State &state) {
     state.counters["entities"] = static_cast<double>(manager.entityCount());
 }
 
-void BM_EmptyFrame(benchmark::State &state) {
+void BM_EmptyFrame(benchmark::State& state) {
     for (auto _ : state) {
         SDL_RenderClear(Game::renderer);
         SDL_RenderPresent(Game::renderer);
@@ -201,20 +221,19 @@ void BM_EmptyFrame(benchmark::State &state) {
 
 // --- counter label ------------------------------------------------------------------------------
 
-void BM_SetLabelText(benchmark::State &state) {
-    UILabel &label = starUI.getComponent<UILabel>();
+void BM_SetLabelText(benchmark::State& state) {
+    UILabel& label = starUI.getComponent<UILabel>();
     const std::string texts[] = {"7", "123", "-5", "1000"};
     std::size_t i = 0;
-    for (auto _ : state)
-        label.SetLabelText(texts[i++ % 4], "sans2");
+    for (auto _ : state) label.SetLabelText(texts[i++ % 4], "sans2");
 }
 
-void BM_RenderGlyphs(benchmark::State &state) {
-    TTF_Font *font = Game::assets->GetFont("sans2");
-    const char *texts[] = {"7", "123", "-5", "1000"};
+void BM_RenderGlyphs(benchmark::State& state) {
+    TTF_Font* font = Game::assets->GetFont("sans2");
+    const char* texts[] = {"7", "123", "-5", "1000"};
     std::size_t i = 0;
     for (auto _ : state) {
-        SDL_Surface *s = TTF_RenderText_Blended(font, texts[i++ % 4], yellow);
+        SDL_Surface* s = TTF_RenderText_Blended(font, texts[i++ % 4], yellow);
         benchmark::DoNotOptimize(s);
         SDL_FreeSurface(s);
     }
@@ -224,9 +243,9 @@ void BM_RenderGlyphs(benchmark::State &state) {
 
 class BudgetReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override {
+    void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
+        for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
             ms[run.run_name.function_name] =
                 run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations);
@@ -234,9 +253,9 @@ public:
         }
     }
 
-    void printSummary(const std::map<std::string, std::string> &floorOf) const {
+    void printSummary(const std::map<std::string, std::string>& floorOf) const {
         std::printf("\n%-44s %12s %10s %10s\n", "step", "ms", "budget", "x floor");
-        for (const std::string &name : order) {
+        for (const std::string& name : order) {
             const double t = ms.at(name);
             std::printf("%-44s %12.4f %9.2f%%", name.c_str(), t, 100.0 * t / frameDelay);
             auto f = floorOf.find(name);
@@ -250,13 +269,13 @@ private:
     std::vector<std::string> order;
 };
 
-std::string describe(const Survey &s) {
+std::string describe(const Survey& s) {
     return std::string(s.row->map) + " (" + std::to_string(s.row->x) + "," + std::to_string(s.row->y) + ")";
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
@@ -269,17 +288,27 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "game_bench: no room could be built from %s/res/map\n", QUORVEL_GAME_DIR);
         return 1;
     }
+    // The build: the map with the most tiles that load a picture. The frame: among the rooms with
+    // enemies awake and bullets in flight, the one that draws the most.
     busiestBuild = rooms.front();
-    busiestFrame = rooms.front();
-    for (const Survey &s : rooms) {
+    const Survey* lively = nullptr;
+    for (const Survey& s : rooms) {
         if (s.picturedTiles > busiestBuild.picturedTiles) busiestBuild = s;
-        if (s.drawn > busiestFrame.drawn) busiestFrame = s;
+        if (s.awakeEnemies > 0 && s.bullets > 0 && (lively == nullptr || s.drawn > lively->drawn))
+            lively = &s;
+        if (std::getenv("QUORVEL_BENCH_SURVEY") != nullptr) {
+            std::printf("%-26s tiles %3d pictures %zu | drawn %5.1f enemies %.1f bullets %5.1f\n",
+                        describe(s).c_str(), s.picturedTiles, s.pictures.size(), s.drawn, s.awakeEnemies,
+                        s.bullets);
+        }
     }
+    busiestFrame = lively != nullptr ? *lively : busiestBuild;
     std::printf("renderer: %s\n", info.name != nullptr ? info.name : "(none)");
     std::printf("busiest map to build: %s, %d tiles with a picture, %zu distinct pictures\n",
                 describe(busiestBuild).c_str(), busiestBuild.picturedTiles, busiestBuild.pictures.size());
-    std::printf("busiest room to draw: %s, %d entities drawn with a picture\n",
-                describe(busiestFrame).c_str(), busiestFrame.drawn);
+    std::printf("busiest room to run: %s, %.0f entities drawn, %.1f enemies awake, %.1f bullets in flight\n",
+                describe(busiestFrame).c_str(), busiestFrame.drawn, busiestFrame.awakeEnemies,
+                busiestFrame.bullets);
 
     const std::string build = "room build: " + describe(busiestBuild);
     const std::string decode =
