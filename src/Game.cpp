@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -179,10 +180,13 @@ void Game::handleEvents() {
     SDL_Event polled;
     if (SDL_PollEvent(&polled) == 1) {
         // SDL leaves whatever was on its stack after a text-input event's terminator; those bytes are
-        // where a key event keeps its symbol, and the intro waits for them to read 0.
+        // where a key event keeps its symbol, and the intro waits for them to read 0. The terminator is
+        // looked for inside the buffer only: a pushed event may fill it without one.
         if (polled.type == SDL_TEXTINPUT) {
-            const std::size_t used = SDL_strlen(polled.text.text) + 1;
-            if (used < sizeof(polled.text.text)) SDL_memset(polled.text.text + used, 0, sizeof(polled.text.text) - used);
+            char* text = polled.text.text;
+            const std::size_t size = sizeof(polled.text.text);
+            char* end = static_cast<char*>(std::memchr(text, 0, size));
+            if (end != nullptr) SDL_memset(end, 0, size - static_cast<std::size_t>(end - text));
         }
         Game::event = polled;
     }

@@ -30,7 +30,7 @@ std::set<unsigned int> drawsBetween(Uint32 from, Uint32 to, unsigned int n) {
     return draws;
 }
 
-std::string rectText(const SDL_Rect &r) {
+std::string rectText(const SDL_Rect& r) {
     return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
            std::to_string(r.h);
 }
@@ -41,7 +41,7 @@ std::string rectText(const SDL_Rect &r) {
 
 TEST(Collider, FormsStartWithTheirRectangleAndFollowTheTransformFromTheFirstUpdate) {
     struct Case {
-        const char *name;
+        const char* name;
         float x, y;
         SDL_Rect afterUpdate;
     };
@@ -51,20 +51,20 @@ TEST(Collider, FormsStartWithTheirRectangleAndFollowTheTransformFromTheFirstUpda
         {"negative fraction", -0.7f, 12.9f, {0, 12, 140, 70}},
         {"negative", -35.9f, -699.99f, {-35, -699, 140, 70}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Manager m;
-        Entity &e = m.addEntity();
+        Entity& e = m.addEntity();
         e.addComponent<TransformComponent>(c.x, c.y, 35, 70, 2);
         // Tags without a reaction, so that the collider updates without a game around it.
-        ColliderComponent &tagOnly = e.addComponent<ColliderComponent>("player");
-        ColliderComponent &square = e.addComponent<ColliderComponent>("colliders", 7, 8, 35);
-        ColliderComponent &sign = e.addComponent<ColliderComponent>("keyshop", 1, 2, 35, "one", "two");
-        ColliderComponent &enemy = e.addComponent<ColliderComponent>("bomb", 35, 35, 35, -3, 4);
+        ColliderComponent& tagOnly = e.addComponent<ColliderComponent>("player");
+        ColliderComponent& square = e.addComponent<ColliderComponent>("colliders", 7, 8, 35);
+        ColliderComponent& sign = e.addComponent<ColliderComponent>("keyshop", 1, 2, 35, "one", "two");
+        ColliderComponent& enemy = e.addComponent<ColliderComponent>("bomb", 35, 35, 35, -3, 4);
 
         const SDL_Rect empty{0, 0, 0, 0};
         const SDL_Rect built[] = {empty, {7, 8, 35, 35}, {1, 2, 35, 35}, {35, 35, 35, 35}};
-        const ColliderComponent *forms[] = {&tagOnly, &square, &sign, &enemy};
+        const ColliderComponent* forms[] = {&tagOnly, &square, &sign, &enemy};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(rectText(forms[i]->collider), rectText(built[i])) << forms[i]->tag << " as built";
             EXPECT_EQ(forms[i]->transform, &e.getComponent<TransformComponent>());
@@ -79,7 +79,7 @@ TEST(Collider, FormsStartWithTheirRectangleAndFollowTheTransformFromTheFirstUpda
         EXPECT_EQ(square.mapx, 0);
 
         e.update();
-        for (const ColliderComponent *f : forms) {
+        for (const ColliderComponent* f : forms) {
             EXPECT_EQ(rectText(f->collider), rectText(c.afterUpdate)) << f->tag << " after its first update";
         }
     }
@@ -90,11 +90,11 @@ TEST(Collider, FormsStartWithTheirRectangleAndFollowTheTransformFromTheFirstUpda
 class ColliderTest : public PlayTest {
 protected:
     // Builds a room holding `tile` at column 10, row 10, where the player stands, and runs one frame.
-    Entity *takeAtPlayer(char tile, const char *data) {
+    Entity* takeAtPlayer(char tile, const char* data) {
         Map::deleteData(data);
         buildRoom({{10, 10, tile}}, data);
         placePlayer(350, 350);
-        Entity *pickup = entityAt(stars, 350, 350);
+        Entity* pickup = entityAt(stars, 350, 350);
         frame();
         return pickup;
     }
@@ -109,12 +109,12 @@ TEST_F(ColliderTest, FirstKeyCostsOneHundredFiftyStarsInLevelOneAndNothingInLeve
     };
     const Case cases[] = {{1, 149, false, 149}, {1, 150, true, 0},   {1, 151, true, 1},
                           {2, 0, true, 0},      {2, 149, true, 149}, {2, -5, true, -5}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.stars) + " stars");
         level = c.level;
         starcount = c.stars;
         kred = false;
-        Entity *key = takeAtPlayer('m', "data/key");
+        Entity* key = takeAtPlayer('m', "data/key");
         ASSERT_NE(key, nullptr);
         frames(3); // further frames of contact change nothing more
         EXPECT_EQ(kred, c.taken);
@@ -129,7 +129,7 @@ TEST_F(ColliderTest, FirstKeyCostsOneHundredFiftyStarsInLevelOneAndNothingInLeve
 TEST_F(ColliderTest, ShopsSellOnlyFromTheirPrice) {
     struct Case {
         char tile;
-        const char *name;
+        const char* name;
         int stars;
         bool sold;
     };
@@ -138,7 +138,7 @@ TEST_F(ColliderTest, ShopsSellOnlyFromTheirPrice) {
                           {'t', "pillshop", 19, false},
                           {'t', "pillshop", 20, true},
                           {'t', "pillshop", 21, true}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(c.stars) + " stars");
         starcount = c.stars;
         HP = 100;
@@ -164,9 +164,9 @@ TEST_F(ColliderTest, ShopsSellOnlyFromTheirPrice) {
 TEST_F(ColliderTest, HitPointPickupsRiseAboveTheMaximumUntilTheNextFrameCapsThem) {
     const struct {
         char tile;
-        const char *name;
+        const char* name;
     } cases[] = {{'l', "bear"}, {'s', "bearshop"}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         HP = 190;
         maxhp = 200;
@@ -182,7 +182,7 @@ TEST_F(ColliderTest, EveryPickupAppendsOneWholeRecordBeforeTheFrameEnds) {
     // Pickups two cells apart, so that the player touches one at a time; prices are paid.
     const struct {
         char tile;
-        const char *name;
+        const char* name;
     } pickups[] = {{'a', "coin"}, {'k', "pill"}, {'l', "bear"},     {'w', "item"},    {'m', "key1"},
                    {'n', "key2"}, {'o', "key3"}, {'s', "bearshop"}, {'t', "pillshop"}};
     buildRoom({{2, 4, 'a'},
@@ -200,7 +200,7 @@ TEST_F(ColliderTest, EveryPickupAppendsOneWholeRecordBeforeTheFrameEnds) {
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(pickups[i].name);
         const float x = 70.0f * (i + 1);
-        Entity *pickup = entityAt(stars, x, 140);
+        Entity* pickup = entityAt(stars, x, 140);
         ASSERT_NE(pickup, nullptr);
         ASSERT_EQ(pickup->getComponent<ColliderComponent>().tag, pickups[i].name);
         placePlayer(x, 140);
@@ -227,10 +227,10 @@ TEST_F(ColliderTest, NonPickupsNeverRecord) {
     kred = kgreen = kblue = true;
     const struct {
         char tile;
-        const char *name;
+        const char* name;
     } cases[] = {{'u', "keyshop"}, {'p', "key4"},     {'q', "key5"}, {'r', "key6"},
                  {'A', "sign"},    {'d', "obstacle"}, {'v', "bomb"}, {'b', "wall"}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         takeAtPlayer(c.tile, "data/none");
         frame();
@@ -243,8 +243,8 @@ TEST_F(ColliderTest, NonPickupsNeverRecord) {
 
 TEST_F(ColliderTest, UnwritableRoomDataFileStillTakesThePickup) {
     struct Case {
-        const char *name;
-        const char *data;
+        const char* name;
+        const char* data;
         void (*prepare)();
     };
     const Case cases[] = {
@@ -260,13 +260,13 @@ TEST_F(ColliderTest, UnwritableRoomDataFileStillTakesThePickup) {
                                                                std::filesystem::perms::others_read);
          }},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.prepare();
         starcount = 0;
         buildRoom({{10, 10, 'a'}}, c.data);
         placePlayer(350, 350);
-        Entity *star = entityAt(stars, 350, 350);
+        Entity* star = entityAt(stars, 350, 350);
         ASSERT_NE(star, nullptr);
         frame();
         EXPECT_EQ(starcount, 1);
@@ -284,7 +284,7 @@ TEST_F(ColliderTest, UnwritableRoomDataFileStillTakesThePickup) {
 }
 
 TEST_F(ColliderTest, ItemDrawShowsTheDrawnItemAndGrantsIt) {
-    const char *pictures[] = {"res/img/fg/item1.png", "res/img/fg/item2.png", "res/img/fg/item3.png",
+    const char* pictures[] = {"res/img/fg/item1.png", "res/img/fg/item2.png", "res/img/fg/item3.png",
                               "res/img/fg/item4.png"};
     maxhp = 200;
     HP = 200;
@@ -314,7 +314,7 @@ TEST_F(ColliderTest, ItemDrawShowsTheDrawnItemAndGrantsIt) {
 
 TEST_F(ColliderTest, PillDrawShowsThePictureOfItsEffect) {
     struct Row {
-        const char *picture;
+        const char* picture;
         float speed, ballspeed;
         int maxhp;
     };
@@ -390,10 +390,10 @@ TEST_F(ColliderTest, PillArithmeticRunsInDoublePrecisionWithoutBounds) {
 TEST_F(ColliderTest, LocksVanishOnlyWithTheirOwnKeyWithoutContactOrRecord) {
     const struct {
         char tile;
-        const char *name;
+        const char* name;
         int key;
     } locks[] = {{'p', "key4", 1}, {'q', "key5", 2}, {'r', "key6", 3}};
-    for (const auto &lock : locks) {
+    for (const auto& lock : locks) {
         for (int owned = 0; owned <= 3; ++owned) {
             SCOPED_TRACE(std::string(lock.name) + " with key " + std::to_string(owned) + " owned");
             kred = owned == 1;
@@ -402,7 +402,7 @@ TEST_F(ColliderTest, LocksVanishOnlyWithTheirOwnKeyWithoutContactOrRecord) {
             Map::deleteData("data/lock");
             buildRoom({{2, 2, lock.tile}}, "data/lock");
             placePlayer(350, 350);
-            Entity *block = entityAt(colliders, 70, 70);
+            Entity* block = entityAt(colliders, 70, 70);
             ASSERT_NE(block, nullptr);
             ASSERT_EQ(block->getComponent<ColliderComponent>().tag, lock.name);
             frame();
@@ -416,7 +416,7 @@ TEST_F(ColliderTest, TouchedSignShowsOneBoxWhileAnUntouchedSignDeletesIt) {
     // Sign "A" stands earlier in the update order than sign "B". Boxes are counted as (standing, active)
     // after each frame of contact.
     struct Case {
-        const char *name;
+        const char* name;
         float x, y;
         int standing[3];
         int active[3];
@@ -427,7 +427,7 @@ TEST_F(ColliderTest, TouchedSignShowsOneBoxWhileAnUntouchedSignDeletesIt) {
         // The earlier, untouched sign deletes it in the next frame.
         {"touching the later sign", 525, 525, {1, 1, 0}, {1, 0, 0}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         buildRoom({{2, 2, 'A'}, {15, 15, 'B'}});
         placePlayer(350, 350);
@@ -437,7 +437,7 @@ TEST_F(ColliderTest, TouchedSignShowsOneBoxWhileAnUntouchedSignDeletesIt) {
         for (int f = 0; f < 3; ++f) {
             frame();
             int active = 0;
-            for (Entity *box : UI)
+            for (Entity* box : UI)
                 active += box->isActive() ? 1 : 0;
             EXPECT_EQ(static_cast<int>(UI.size()), c.standing[f]) << "frame " << f + 1;
             EXPECT_EQ(active, c.active[f]) << "frame " << f + 1;
@@ -457,7 +457,7 @@ TEST_F(ColliderTest, TouchedSignShowsOneBoxWhileAnUntouchedSignDeletesIt) {
     placePlayer(70, 70);
     frames(5);
     int active = 0;
-    for (Entity *box : UI)
+    for (Entity* box : UI)
         active += box->isActive() ? 1 : 0;
     EXPECT_EQ(active, 1);
     EXPECT_TRUE(entityAt(tiles, 70, 70)->getComponent<ColliderComponent>().textboxcreated);
@@ -487,14 +487,14 @@ TEST_F(ColliderTest, HarmfulTileCostsOneHitPointPerFrameOfContactInAnyRoom) {
 }
 
 TEST_F(ColliderTest, EnemyColliderHurtsOnlyInItsOwnRoom) {
-    Entity &enemy = manager.addEntity();
+    Entity& enemy = manager.addEntity();
     enemy.addComponent<TransformComponent>(350, 350);
     enemy.addComponent<ColliderComponent>("obstacle", 35, 35, 35, 5, 5);
     const struct {
         float x, y;
         int cost;
     } rooms[] = {{0, 0, 0}, {5, 0, 0}, {0, 5, 0}, {-5, -5, 0}, {5, 5, 3}};
-    for (const auto &room : rooms) {
+    for (const auto& room : rooms) {
         SCOPED_TRACE("player in room " + std::to_string(room.x) + "," + std::to_string(room.y));
         HP = 100;
         playerTransform().mapPos = Vector2D(room.x, room.y);
@@ -507,7 +507,7 @@ TEST_F(ColliderTest, EnemyBulletHurtsThroughItsBulletsRectangle) {
     // In its first update the "bullets" rectangle is still (0, 0, 0, 0): it reaches only a player at
     // the canvas origin. The bullet does not move.
     struct Case {
-        const char *name;
+        const char* name;
         float playerX, playerY, bulletX, bulletY;
         int cost[3];
     };
@@ -515,9 +515,9 @@ TEST_F(ColliderTest, EnemyBulletHurtsThroughItsBulletsRectangle) {
         {"bullet on the player", 350, 350, 350, 350, {0, 1, 1}},
         {"player at the origin, bullet far off", 0, 0, 600, 600, {1, 0, 0}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (Entity *b : bullets)
+        for (Entity* b : bullets)
             b->destroy();
         placePlayer(c.playerX, c.playerY);
         frame();
@@ -527,6 +527,28 @@ TEST_F(ColliderTest, EnemyBulletHurtsThroughItsBulletsRectangle) {
             frame();
             EXPECT_EQ(100 - HP, c.cost[f]) << "frame " << f + 1;
         }
+    }
+}
+
+TEST_F(ColliderTest, ObstacleAsksAboutTheEntitysLastCollider) {
+    // Built like an enemy bullet, standing far off; then one of its two rectangles is put on the player.
+    Entity& shot = manager.addEntity();
+    shot.addComponent<TransformComponent>(600, 600);
+    ColliderComponent& own = shot.addComponent<ColliderComponent>("obstacle");
+    ColliderComponent& last = shot.addComponent<ColliderComponent>("bullets");
+    frame();
+    const SDL_Rect onPlayer = playerCollider().collider;
+    const struct {
+        const char* name;
+        ColliderComponent* moved;
+        int cost;
+    } cases[] = {{"the last collider on the player", &last, 1}, {"its own rectangle on the player", &own, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.moved->collider = onPlayer;
+        HP = 100;
+        frame();
+        EXPECT_EQ(100 - HP, c.cost);
     }
 }
 
@@ -546,7 +568,7 @@ TEST_F(ColliderTest, LevelExitsWriteNoRecord) {
     EXPECT_EQ(maxtime, 100);
     EXPECT_TRUE(showsPicture("res/img/fg/ch2.png"));
 
-    for (const char *data : {"data/exit", "data/flower1", "data/boss"}) {
+    for (const char* data : {"data/exit", "data/flower1", "data/boss"}) {
         EXPECT_EQ(readFile(data), "") << data;
     }
 }
