@@ -341,6 +341,31 @@ TEST_F(MapTest, BuildingTheStandingRoomAgainReplacesEveryTile) {
     for (Entity* e : standing) EXPECT_TRUE(e->isActive());
 }
 
+// Building a room destroys the old room's tiles, walls and both kinds of shots, and leaves the fixed
+// entities, the enemies, explosions and both kinds of text boxes alone.
+TEST_F(MapTest, BuildingClearsTilesWallsAndShotsOnly) {
+    const auto old = build(mapText(patternCells()));
+    Game::shyoot(10, 10, 1, 0, false, nullptr);
+    Entity& shot = manager.entityAt(manager.entityCount() - 1);
+    Game::shyoot(10, 10, 1, 0, true, "res/img/orb.png");
+    Entity& bullet = manager.entityAt(manager.entityCount() - 1);
+    Game::explosion(10, 10, 1);
+    Entity& boom = manager.entityAt(manager.entityCount() - 1);
+    Game::createTextBox("sign", "");
+    Entity& signBox = manager.entityAt(manager.entityCount() - 1);
+    Game::itemget(1);
+    Entity& itemBox = manager.entityAt(manager.entityCount() - 1);
+
+    build(mapText(std::string(400, '.')), "floor");
+    for (Entity* e : old) EXPECT_FALSE(e->isActive());
+    EXPECT_FALSE(shot.isActive());
+    EXPECT_FALSE(bullet.isActive());
+    for (Entity* e : {&player, &background, &frontground, &starUI, &hpUI, &boom, &signBox, &itemBox}) {
+        EXPECT_TRUE(e->isActive()) << rooms::describeGroups(rooms::groupsOf(e));
+    }
+    for (Entity* e : enemies) EXPECT_TRUE(e->isActive());
+}
+
 // The map file is only read: a read-only file still builds its room.
 TEST_F(MapTest, ReadOnlyMapFileStillBuildsItsRoom) {
     writeFile("maps/locked", mapText(patternCells()));

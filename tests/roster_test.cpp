@@ -87,6 +87,8 @@ TEST_F(RosterTest, ThirtyOneEnemiesAfterTheFiveFixedOnes) {
         EXPECT_EQ(sprite.animations.empty(), want.profile != 1 && want.profile != 2) << "animation table";
         const ColliderComponent& col = e.getComponent<ColliderComponent>();
         EXPECT_EQ(col.tag, "obstacle");
+        EXPECT_TRUE(col.collider.x == 35 && col.collider.y == 35 && col.collider.w == 35 && col.collider.h == 35)
+            << "the square at (35, 35) until its first update";
         EXPECT_TRUE(col.fodase);
         EXPECT_EQ(col.mapx, want.mapx);
         EXPECT_EQ(col.mapy, want.mapy);
