@@ -53,7 +53,22 @@ protected:
         for (int i = 0; i < n; ++i) frame();
     }
 
+    // Start-up leaves window and audio events queued; runs frames until the game has taken them all,
+    // so that the next pushed event is the next one handled.
+    void settle() {
+        for (int i = 0; i < 64; ++i) {
+            SDL_PumpEvents();
+            SDL_FlushEvent(SDL_POLLSENTINEL);
+            if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0) return;
+            frame();
+        }
+    }
+    // After every poll that found an event SDL queues a poll sentinel, and the next poll stops at it
+    // and finds nothing; dropping it lets the next frame handle the event pushed now.
+    static void clearSentinel() { SDL_FlushEvent(SDL_POLLSENTINEL); }
+
     static void pushKey(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+        clearSentinel();
         SDL_Event e{};
         e.type = type;
         e.key.type = type;
@@ -65,6 +80,7 @@ protected:
     // The text-input event a desktop sends after a key-down; its bytes where a key event keeps its
     // key symbol read 0.
     static void pushTextInput(const char* text = "e") {
+        clearSentinel();
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
         e.text.type = SDL_TEXTINPUT;
@@ -83,6 +99,7 @@ protected:
     }
     // Walks the intro from the title to play: three presses of E, each followed by its text input.
     void skipIntro() {
+        settle();
         for (int i = 0; i < 3; ++i) {
             pushKey(SDL_KEYDOWN, SDLK_e);
             frame();

@@ -75,7 +75,7 @@ Canvas enlarge(const Canvas &art) {
 
 // A dark translucent band behind lines of text, so they read over any scene.
 void textPanel(Canvas &c, int y, int h) {
-    roundRect(c, 40, y, kFull - 80, h, 16, withAlpha(ink, 150));
+    roundRect(c, 40, y, kFull - 80, h, 16, withAlpha(ink, 235));
 }
 
 const TextStyle kTitle{100, yellow1, ink, 6, 6};
