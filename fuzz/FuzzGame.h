@@ -15,7 +15,7 @@
 
 namespace fuzzgame {
 
-inline std::filesystem::path &scratch() {
+inline std::filesystem::path& scratch() {
     static std::filesystem::path dir;
     return dir;
 }
@@ -25,7 +25,7 @@ inline void removeScratch() {
     if (!scratch().empty()) std::filesystem::remove_all(scratch(), ignored);
 }
 
-inline void quietLog(void *, int, SDL_LogPriority, const char *) {}
+inline void quietLog(void*, int, SDL_LogPriority, const char*) {}
 
 // Starts the game in a fresh directory holding an empty data/. Returns false when that fails.
 inline bool start() {
@@ -48,8 +48,8 @@ inline bool start() {
 }
 
 // Writes the input as the file `path`, byte for byte.
-inline void writeInput(const char *path, const uint8_t *data, size_t size) {
-    std::FILE *f = std::fopen(path, "wb");
+inline void writeInput(const char* path, const uint8_t* data, size_t size) {
+    std::FILE* f = std::fopen(path, "wb");
     if (f == nullptr) std::abort();
     if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
     std::fclose(f);
@@ -57,16 +57,11 @@ inline void writeInput(const char *path, const uint8_t *data, size_t size) {
 
 // Marks the standing room destroyed and deletes it, so each input starts from the same world.
 inline void dropRoom() {
-    for (Entity *e : tiles)
-        e->destroy();
-    for (Entity *e : colliders)
-        e->destroy();
-    for (Entity *e : stars)
-        e->destroy();
-    for (Entity *e : projectiles)
-        e->destroy();
-    for (Entity *e : bullets)
-        e->destroy();
+    for (Entity* e : tiles) e->destroy();
+    for (Entity* e : colliders) e->destroy();
+    for (Entity* e : stars) e->destroy();
+    for (Entity* e : projectiles) e->destroy();
+    for (Entity* e : bullets) e->destroy();
     manager.refresh();
 }
 

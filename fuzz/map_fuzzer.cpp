@@ -7,12 +7,12 @@
 #include "FuzzGame.h"
 #include "Map.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!fuzzgame::start()) std::abort();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzgame::writeInput("map", data, size);
     // The input is also the room data file, so the build's last step reads the same bytes as records.
     fuzzgame::writeInput("data/room", data, size);
@@ -21,11 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // Every cell makes exactly one tile, passable or blocking, whatever the bytes were.
     // Locks stand in both lists, so blocking tiles are told by their flag.
     std::size_t blocking = 0;
-    for (Entity *e : tiles) {
+    for (Entity* e : tiles) {
         if (e->getComponent<TileComponent>().colison) std::abort();
     }
-    for (Entity *e : colliders)
-        blocking += e->getComponent<TileComponent>().colison;
+    for (Entity* e : colliders) blocking += e->getComponent<TileComponent>().colison;
     if (tiles.size() + blocking != 400) std::abort();
 
     fuzzgame::dropRoom();
