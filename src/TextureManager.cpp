@@ -96,5 +96,8 @@ void TextureManager::releaseDecodedPictures() {
 }
 
 void TextureManager::draw(SDL_Texture* tex, SDL_Rect src, SDL_Rect dest) {
+    // A sprite without a picture (every floor tile) draws nothing; skipping the call spares SDL
+    // formatting an error message for each of them in every frame.
+    if (tex == nullptr) return;
     SDL_RenderCopy(Game::renderer, tex, &src, &dest);
 }
