@@ -1,0 +1,300 @@
+// What players and files throw at the game: no res/ at all, an unusable data/, map files of binary
+// bytes, room data files of huge, negative or garbage numbers, and a flood of events in one frame.
+// Each must be answered without a crash.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ECS/TileComponent.h"
+#include "ECS/TransformComponent.h"
+#include "Map.h"
+#include "common/GameFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A whole game in a working directory that the test lays out itself before start-up, possibly without
+// res/ or with a data/ of its choosing.
+class UnpreparedGame : public ::testing::Test {
+protected:
+    Game game;
+    fs::path dir;
+    fs::path previousDir;
+
+    void start(bool withRes, const std::function<void()>& layData) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        char pattern[] = "/tmp/quorvel-badinput-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        previousDir = fs::current_path();
+        fs::current_path(dir);
+        if (withRes) fs::create_directory_symlink(QUORVEL_GAME_DIR "/res", "res");
+        layData();
+        game.init("Quorvel demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, true);
+        SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
+    }
+
+    void TearDown() override {
+        if (dir.empty()) return;
+        fs::current_path(previousDir);
+        std::error_code ignored;
+        fs::permissions(dir / "data", fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir, ignored);
+    }
+
+    void frame() {
+        game.handleEvents();
+        game.update();
+        game.render();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // A press and a release, each followed by the text input a desktop sends.
+    void key(SDL_Keycode sym) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = sym;
+            SDL_PushEvent(&e);
+            frame();
+            SDL_Event text{};
+            text.type = SDL_TEXTINPUT;
+            SDL_PushEvent(&text);
+            frame();
+        }
+    }
+
+    // Through the intro, walk a while in each direction and shoot, then quit with Escape.
+    void playThenQuit() {
+        for (int i = 0; i < 3; ++i) key(SDLK_e);
+        frames(5);
+        for (SDL_Keycode walk : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN}) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = walk;
+            SDL_PushEvent(&e);
+            frames(150);
+            key(SDLK_d);
+        }
+        EXPECT_TRUE(game.running());
+        key(SDLK_ESCAPE);
+        EXPECT_FALSE(game.running());
+        game.clean();
+    }
+};
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+} // namespace
+
+// Without pictures, sounds, fonts or maps every room is floor and nothing shows, but the game runs.
+TEST_F(UnpreparedGame, WithoutResTheGameStartsRunsAndQuitsCleanly) {
+    start(false, [] { fs::create_directory("data"); });
+    ASSERT_TRUE(game.running());
+    frame();
+    EXPECT_TRUE(maploaded);
+    EXPECT_EQ(tiles.size(), 400u) << "the start room is floor";
+    // Leave the start room through its left edge: the next room is built from a missing map too.
+    player.getComponent<TransformComponent>().position.x = -31;
+    frame();
+    EXPECT_EQ(player.getComponent<TransformComponent>().mapPos.x, 1.0f);
+    playThenQuit();
+    EXPECT_TRUE(fs::is_regular_file(dir / "data/0-0")) << "Escape's reset still empties the room data files";
+}
+
+TEST_F(UnpreparedGame, MissingDataFolderIsMadeAtStartUp) {
+    start(true, [] {});
+    EXPECT_TRUE(fs::is_directory(dir / "data"));
+    frame();
+    playThenQuit();
+    EXPECT_TRUE(fs::is_regular_file(dir / "data/flower12"));
+}
+
+// A data "folder" that is a file: no room data file can be read, written or emptied, whoever runs
+// the game, yet it plays on and the file is left as it was.
+TEST_F(UnpreparedGame, DataThatIsAFileIsLeftAloneAndTheGameRuns) {
+    start(true, [] { writeAll("data", "not a folder\n"); });
+    frame();
+    playThenQuit();
+    EXPECT_TRUE(fs::is_regular_file(dir / "data"));
+    EXPECT_EQ(readAll(dir / "data"), "not a folder\n");
+}
+
+// A read-only data/: the records cannot be written or emptied. Root ignores permission bits, so under
+// root only the absence of a crash is checked.
+TEST_F(UnpreparedGame, ReadOnlyDataFolderKeepsItsRecordsAndTheGameRuns) {
+    start(true, [] {
+        fs::create_directory("data");
+        writeAll("data/0-0", "350,350\n");
+        writeAll("data/1-0", "0,0\n");
+        fs::permissions("data/0-0", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions("data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    });
+    frame();
+    playThenQuit();
+    if (geteuid() != 0) {
+        EXPECT_EQ(readAll(dir / "data/0-0"), "350,350\n");
+        EXPECT_EQ(readAll(dir / "data/1-0"), "0,0\n");
+        EXPECT_FALSE(fs::exists(dir / "data/0-1")) << "no file can be made in a read-only folder";
+    }
+}
+
+// --- map files of any bytes ---------------------------------------------------------------------
+
+namespace {
+
+std::string everyByte(int repeat) {
+    std::string s;
+    for (int r = 0; r < repeat; ++r) {
+        for (int c = 0; c < 256; ++c) s.push_back(static_cast<char>(c));
+    }
+    return s;
+}
+
+std::string randomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(rng() & 0xFF);
+    return s;
+}
+
+} // namespace
+
+TEST_F(GameTest, MapOfBinaryBytesBuildsAFullRoomThatRuns) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"every byte value, three times", everyByte(3)},
+        {"only NUL bytes", std::string(800, '\0')},
+        {"only bytes above 127", std::string(800, '\xE9')},
+        {"a lone CR before every cell",
+         [] {
+             std::string s;
+             for (int i = 0; i < 400; ++i) s += "\rb";
+             return s;
+         }()},
+        {"one megabyte of noise", randomBytes(1 << 20, 7)},
+        {"one byte", std::string(1, '\xFF')},
+    };
+    frame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("noise.map", c.bytes);
+        Map::LoadMap("noise.map", "data/noise", "res/img/bg/bg.png", 20, 20);
+        manager.refresh();
+        std::set<std::pair<int, int>> cells;
+        std::size_t blocking = 0;
+        for (Entity* e : tiles) {
+            const Vector2D p = e->getComponent<TransformComponent>().position;
+            cells.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+        }
+        for (Entity* e : colliders) {
+            const TileComponent& t = e->getComponent<TileComponent>();
+            if (!t.colison) continue; // a lock, already among the passable tiles
+            ++blocking;
+            cells.insert(
+                {static_cast<int>(t.transform->position.x), static_cast<int>(t.transform->position.y)});
+        }
+        EXPECT_EQ(tiles.size() + blocking, 400u) << "one tile per cell";
+        EXPECT_EQ(cells.size(), 400u) << "every cell of the 20 x 20 grid covered";
+        frames(50);
+    }
+}
+
+// --- room data files with numbers that are no positions --------------------------------------------
+
+TEST_F(GameTest, RoomDataOfHugeNegativeOrGarbageNumbersRemovesOnlyListedStars) {
+    // A room of stars: one at every tile position.
+    std::string starRoom;
+    for (int r = 0; r < 20; ++r) starRoom += "a a a a a a a a a a a a a a a a a a a a\n";
+    writeFile("stars.map", starRoom);
+
+    const struct {
+        std::string records;
+        std::set<std::pair<int, int>> removed;
+    } cases[] = {
+        {"99999999999999999999,0\n0,0\n", {}}, // too big for an int: reading stops at once
+        {"-35,-35\n0,0\n", {{0, 0}}},
+        {"-2147483648,35\n35,35\n", {{35, 35}}},
+        {"2147483647,2147483647\n35,0", {{35, 0}}},
+        {"0,0\ngarbage\n35,0\n", {{0, 0}}},
+        {"70,\n\n\n35\n", {{70, 35}}}, // whitespace before each number is skipped
+        {"1e999,0\n", {}},             // 1, then 'e' skipped, then 999
+        {"0.5,0\n", {}},               // 0, then '.' skipped, then 5
+        {std::string("\0\0\0,\xFF\xFE", 6), {}},
+        {"35;0 665|665\n", {{35, 0}, {665, 665}}},
+    };
+    frame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE("records '" + c.records + "'");
+        writeFile("data/odd", c.records);
+        const std::set<Entity*> oldRoom(stars.begin(), stars.end());
+        Map::LoadMap("stars.map", "data/odd", "res/img/bg/bg.png", 20, 20);
+        std::set<std::pair<int, int>> removed;
+        for (Entity* s : stars) {
+            if (s->isActive() || oldRoom.count(s) != 0) continue;
+            const Vector2D p = s->getComponent<TransformComponent>().position;
+            removed.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+        }
+        manager.refresh();
+        EXPECT_EQ(removed, c.removed);
+        EXPECT_EQ(stars.size(), 400u - c.removed.size());
+        EXPECT_FALSE(starfile.is_open());
+    }
+    // A room data path that names a folder reads as no records.
+    fs::create_directory("data/folder");
+    Map::LoadMap("stars.map", "data/folder", "res/img/bg/bg.png", 20, 20);
+    manager.refresh();
+    EXPECT_EQ(stars.size(), 400u);
+}
+
+// --- a flood of events ----------------------------------------------------------------------------
+
+// More key events than SDL's queue holds arrive before one frame: the surplus is refused by SDL, the
+// game takes one event per frame as ever and plays on.
+TEST_F(GameTest, FloodOfEventsInOneFrameIsTakenOneAFrame) {
+    frame();
+    const SDL_Keycode keys[] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT,  SDLK_RIGHT, SDLK_w, SDLK_a,
+                                SDLK_s,  SDLK_d,    SDLK_SPACE, SDLK_e,     SDLK_r};
+    std::mt19937 rng(11);
+    int accepted = 0;
+    for (int i = 0; i < 70000; ++i) {
+        SDL_Event e{};
+        e.type = (rng() & 1) != 0 ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = keys[rng() % std::size(keys)];
+        e.key.repeat = (rng() % 4 == 0) ? 1 : 0;
+        accepted += SDL_PushEvent(&e) == 1;
+    }
+    EXPECT_GT(accepted, 1000);
+    const int queued = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    frames(500);
+    const int left = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    EXPECT_GE(left, queued - 500) << "one event a frame";
+    EXPECT_TRUE(game.running());
+    EXPECT_LT(manager.entityCount(), 3000u) << "shots fired by the flood leave the world";
+}
