@@ -346,22 +346,14 @@ protected:
         SDL_RenderReadPixels(Game::renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
         return pixels;
     }
-
-    // Lets the game take the window and audio events that start-up leaves queued.
-    void drainStartupEvents() {
-        tick();
-        for (int i = 0; i < 100; ++i) {
-            SDL_PumpEvents();
-            if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) break;
-            tick();
-        }
-    }
 };
 
 TEST_F(Playthrough, FromTitleToWin) {
     const auto started = std::chrono::steady_clock::now();
-    drainStartupEvents();
+    // The intro as a desktop sends it, once start-up's queued window and audio events are taken.
     phase = "intro";
+    tick();
+    settle();
     skipIntro();
     frameCount += 12;
     ASSERT_GE(fg, 4u) << where();
