@@ -1,0 +1,289 @@
+// The real program in a real X window: build/game/quorvel started in a copy of the game directory on
+// a virtual X server (Xvfb), driven by xdotool through the intro and into the next room, photographed
+// with ImageMagick's import, and closed with Escape.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+#ifdef __SANITIZE_ADDRESS__
+#define XVFB_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define XVFB_TEST_UNDER_ASAN 1
+#endif
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The room data files that the full progress reset empties, and the ones it never touches.
+const char* const resetFiles[] = {
+    "0-0",     "0-1",     "0-n1",    "0-n2",    "1-0",     "1-1",     "1-n1",     "1-n2",     "2-0",
+    "2-n2",    "n1-0",    "n1-1",    "n1-n1",   "4-n2",    "n3-1",    "flower1",  "flower2",  "flower3",
+    "flower4", "flower5", "flower6", "flower7", "flower8", "flower9", "flower10", "flower11", "flower12"};
+const char* const keptFiles[] = {"3-0", "3-n1", "3-n2", "2n-1", "1-n3", "flower0", "4-0", "boss"};
+
+bool onPath(const char* tool) {
+    const std::string command = std::string("command -v ") + tool + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// Starts `argv` in `cwd` with this process's environment changed by `set` (NAME=value) and without
+// the variables named in `unset`; its output goes to `log`.
+pid_t spawn(const std::vector<std::string>& argv, const fs::path& cwd, const std::vector<std::string>& set,
+            const std::vector<std::string>& unset, const fs::path& log, int keepFd = -1) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool drop = false;
+        for (const std::string& u : unset) drop = drop || name == u;
+        for (const std::string& s : set) drop = drop || name == s.substr(0, s.find('='));
+        if (!drop) env.push_back(entry);
+    }
+    env.insert(env.end(), set.begin(), set.end());
+
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    // The child: only async-signal-safe work from here on would be ideal; this runs before exec in a
+    // single-threaded test process.
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out >= 0) {
+        dup2(out, 1);
+        dup2(out, 2);
+    }
+    for (int fd = 3; fd < 256; ++fd) {
+        if (fd != keepFd && fd != out) close(fd);
+    }
+    execvpe(args[0], args.data(), envp.data());
+    _exit(127);
+}
+
+// Waits up to `limit` for the child to end. Returns its wait status, or -1 if it is still running.
+int waitFor(pid_t pid, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return status;
+        std::this_thread::sleep_for(50ms);
+    }
+    return -1;
+}
+
+void stop(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    if (waitFor(pid, 3000ms) == -1) {
+        kill(pid, SIGKILL);
+        waitFor(pid, 3000ms);
+    }
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Picture {
+    bool loaded = false;
+    int width = 0;
+    int height = 0;
+    std::vector<Uint32> pixels; // 0xRRGGBB
+
+    std::size_t distinctColours() const { return std::set<Uint32>(pixels.begin(), pixels.end()).size(); }
+    double litShare() const {
+        std::size_t lit = 0;
+        for (Uint32 p : pixels) lit += p != 0;
+        return pixels.empty() ? 0.0 : static_cast<double>(lit) / static_cast<double>(pixels.size());
+    }
+    double shareDifferentFrom(const Picture& other) const {
+        if (other.pixels.size() != pixels.size() || pixels.empty()) return 1.0;
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) differ += pixels[i] != other.pixels[i];
+        return static_cast<double>(differ) / static_cast<double>(pixels.size());
+    }
+};
+
+Picture readPicture(const fs::path& path) {
+    Picture p;
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (raw == nullptr) return p;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(raw);
+    if (s == nullptr) return p;
+    p.loaded = true;
+    p.width = s->w;
+    p.height = s->h;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) p.pixels.push_back(row[x] & 0xFFFFFFu);
+    }
+    SDL_FreeSurface(s);
+    return p;
+}
+
+class RealWindow : public ::testing::Test {
+protected:
+    fs::path dir;
+    pid_t xvfb = -1;
+    pid_t game = -1;
+    std::string display;
+
+    void SetUp() override {
+        char pattern[] = "/tmp/quorvel-xvfb-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+
+    void TearDown() override {
+        stop(game);
+        stop(xvfb);
+        std::error_code ignored;
+        if (!HasFailure()) fs::remove_all(dir, ignored);
+    }
+
+    // An X server on a display it picks itself, free of any other.
+    void startXvfb() {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                      "-nolisten", "tcp", "-noreset"},
+                     dir, {}, {}, dir / "xvfb.log", fds[1]);
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (poll(&p, 1, 10000) > 0) {
+            char c = 0;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number.push_back(c);
+        }
+        close(fds[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start:\n" << readAll(dir / "xvfb.log");
+        display = ":" + number;
+    }
+
+    // Runs an X client of the virtual display; true when it succeeded.
+    bool x(const std::string& command) {
+        const std::string line =
+            "DISPLAY=" + display + " " + command + " >>'" + (dir / "x.log").string() + "' 2>&1";
+        return std::system(line.c_str()) == 0;
+    }
+
+    Picture screenshot(const std::string& name) {
+        const fs::path file = dir / (name + ".png");
+        EXPECT_TRUE(x("import -window root '" + file.string() + "'")) << readAll(dir / "x.log");
+        return readPicture(file);
+    }
+
+    void key(const std::string& keys) {
+        EXPECT_TRUE(x("xdotool key --delay 120 " + keys)) << readAll(dir / "x.log");
+    }
+};
+
+} // namespace
+
+TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
+#ifdef XVFB_TEST_UNDER_ASAN
+    // Under X11, LeakSanitizer reports allocations that the X11 driver and D-Bus keep to the end, some
+    // of them made by a library already unloaded at exit, which no suppression file can name; the
+    // normal build runs this test.
+    GTEST_SKIP() << "the real window runs in the normal build only: the X11 driver's exit-time leaks "
+                    "cannot be told apart under LeakSanitizer";
+#endif
+    // These tools come with scripts/deps.sh; a machine without them must not pass for a tested one.
+    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+        ASSERT_TRUE(onPath(tool)) << tool
+                                  << " is missing: run scripts/deps.sh (packages xvfb, xdotool, imagemagick)";
+    }
+
+    // --- a copy of the game directory, its progress seeded with records ---------------------------------
+    const fs::path gameDir = dir / "game";
+    fs::copy(QUORVEL_GAME_DIR, gameDir, fs::copy_options::recursive);
+    fs::remove_all(gameDir / "data");
+    fs::create_directory(gameDir / "data");
+    for (const char* name : resetFiles) std::ofstream(gameDir / "data" / name) << "665,665\n";
+    for (const char* name : keptFiles) std::ofstream(gameDir / "data" / name) << "0,0\n35,70\n";
+
+    // --- the program on a virtual screen
+    // ---------------------------------------------------------------------
+    ASSERT_NO_FATAL_FAILURE(startXvfb());
+    const std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
+                                          "SDL_AUDIODRIVER=dummy"};
+    game = spawn({(gameDir / "quorvel").string()}, gameDir, env, {}, dir / "game.log");
+    bool windowShown = false;
+    for (int i = 0; i < 100 && !windowShown; ++i) {
+        windowShown = x("xdotool search --onlyvisible --name 'Quorvel demo'");
+        if (!windowShown) std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(windowShown) << "no window named 'Quorvel demo' appeared:\n" << readAll(dir / "game.log");
+    x("xdotool search --onlyvisible --name 'Quorvel demo' windowfocus --sync");
+    std::this_thread::sleep_for(1500ms);
+
+    // --- the title
+    // --------------------------------------------------------------------------------------------
+    const Picture title = screenshot("title");
+    ASSERT_TRUE(title.loaded);
+    EXPECT_GT(title.litShare(), 0.25) << "the title screen is mostly black";
+    EXPECT_GE(title.distinctColours(), 8u) << "the title screen is nearly blank";
+
+    // --- through the intro and into the next room
+    // -------------------------------------------------------------
+    for (int i = 0; i < 3; ++i) {
+        key("e");
+        std::this_thread::sleep_for(1500ms);
+    }
+    // The start room is open to the right along the player's row.
+    EXPECT_TRUE(x("xdotool keydown Right"));
+    std::this_thread::sleep_for(2000ms);
+    EXPECT_TRUE(x("xdotool keyup Right"));
+    std::this_thread::sleep_for(500ms);
+    const Picture room = screenshot("room");
+    ASSERT_TRUE(room.loaded);
+    EXPECT_GT(room.litShare(), 0.25) << "the room is mostly black";
+    EXPECT_GE(room.distinctColours(), 8u) << "the room is nearly blank";
+    EXPECT_GT(room.shareDifferentFrom(title), 0.2) << "the title still covers the screen";
+
+    // --- Escape quits with the full progress reset
+    // ------------------------------------------------------------
+    key("Escape");
+    const int status = waitFor(game, 10000ms);
+    ASSERT_NE(status, -1) << "the game did not quit on Escape:\n" << readAll(dir / "game.log");
+    game = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status << ":\n"
+                                                               << readAll(dir / "game.log");
+    for (const char* name : resetFiles) {
+        const fs::path file = gameDir / "data" / name;
+        EXPECT_TRUE(fs::is_regular_file(file)) << name;
+        EXPECT_EQ(readAll(file), "") << name << " is not empty after the reset";
+    }
+    for (const char* name : keptFiles) EXPECT_EQ(readAll(gameDir / "data" / name), "0,0\n35,70\n") << name;
+}
