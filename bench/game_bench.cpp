@@ -246,10 +246,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            ms[run.run_name.function_name] =
-                run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations);
-            order.push_back(run.run_name.function_name);
+            // One run, or with --benchmark_repetitions the mean of them.
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (!mean && (run.run_type != Run::RT_Iteration || run.iterations == 0)) continue;
+            const std::string& name = run.run_name.function_name;
+            if (ms.count(name) == 0) order.push_back(name);
+            ms[name] = mean ? run.GetAdjustedRealTime() / 1000.0 // microseconds, the unit set below
+                            : run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations);
         }
     }
 
