@@ -4,10 +4,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <random>
 #include <set>
 #include <unistd.h>
@@ -31,18 +33,22 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// The memory the process holds, in bytes: its resident memory. AddressSanitizer keeps freed blocks
-// in quarantine, which makes resident memory wander by tens of megabytes either way; under it the
-// bytes that its allocator has handed out and not yet taken back are counted instead.
+// The memory the process holds, in bytes: its resident memory that no file backs, once the C
+// library has handed back the free memory it keeps. AddressSanitizer keeps freed blocks in
+// quarantine, which makes resident memory wander by tens of megabytes either way; under it the bytes
+// that its allocator has handed out and not yet taken back are counted instead.
 long heldBytes() {
 #ifdef SOAK_UNDER_ASAN
     return static_cast<long>(__sanitizer_get_current_allocated_bytes());
 #else
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0;
     long resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
+    long shared = 0;
+    statm >> size >> resident >> shared;
+    // File-backed pages (library code first run late in the game, say) are not memory the game holds.
+    return (resident - shared) * sysconf(_SC_PAGESIZE);
 #endif
 }
 
@@ -52,6 +58,9 @@ const SDL_Keycode playerKeys[] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT,  SDLK_RIGHT, SD
 
 constexpr int totalFrames = 100000;
 constexpr int warmUpFrames = 20000;
+// A full-screen picture on show holds a few megabytes of its own, so each measure is the least memory
+// held over a stretch of frames, sampled every hundred: one right after warm-up, one at the end.
+constexpr int measureFrames = 5000;
 // Now and then the player is put into a room of the table, so that the run covers the whole world
 // and not only the rooms a random walk reaches.
 constexpr int framesPerJump = 2500;
@@ -110,7 +119,9 @@ TEST_F(GameSoak, RandomKeysForHundredThousandFramesKeepMemoryFlat) {
     int walkedCrossings = 0;
     bool secondLevelSeen = false;
     std::size_t mostEntities = 0;
-    long heldAfterWarmUp = 0;
+    long heldAfterWarmUp = -1;
+    long heldAtEnd = -1;
+    auto least = [](long& slot, long now) { slot = slot < 0 ? now : std::min(slot, now); };
 
     for (int i = 1; i <= totalFrames; ++i) {
         if (i == secondLevelAt) Game::changelevel();
@@ -124,9 +135,11 @@ TEST_F(GameSoak, RandomKeysForHundredThousandFramesKeepMemoryFlat) {
         if (maploaded) roomsSeen.insert({t.mapPos.x, t.mapPos.y});
         secondLevelSeen = secondLevelSeen || level == 2;
         mostEntities = std::max(mostEntities, manager.entityCount());
-        if (i == warmUpFrames) heldAfterWarmUp = heldBytes();
+        if (i % 100 == 0 && i >= warmUpFrames && i < warmUpFrames + measureFrames)
+            least(heldAfterWarmUp, heldBytes());
+        if (i % 100 == 0 && i > totalFrames - measureFrames) least(heldAtEnd, heldBytes());
     }
-    const long growth = heldBytes() - heldAfterWarmUp;
+    const long growth = heldAtEnd - heldAfterWarmUp;
     std::printf("soak: %zu rooms entered, %d left by walking, at most %zu entities, %ld bytes of growth\n",
                 roomsSeen.size(), walkedCrossings, mostEntities, growth);
 
