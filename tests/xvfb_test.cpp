@@ -49,16 +49,15 @@ bool onPath(const char* tool) {
     return std::system(command.c_str()) == 0;
 }
 
-// Starts `argv` in `cwd` with this process's environment changed by `set` (NAME=value) and without
-// the variables named in `unset`; its output goes to `log`.
+// Starts `argv` in `cwd` with this process's environment changed by `set` (NAME=value); its output
+// goes to `log`. `keepFd` stays open in the child.
 pid_t spawn(const std::vector<std::string>& argv, const fs::path& cwd, const std::vector<std::string>& set,
-            const std::vector<std::string>& unset, const fs::path& log, int keepFd = -1) {
+            const fs::path& log, int keepFd = -1) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
         bool drop = false;
-        for (const std::string& u : unset) drop = drop || name == u;
         for (const std::string& s : set) drop = drop || name == s.substr(0, s.find('='));
         if (!drop) env.push_back(entry);
     }
@@ -66,8 +65,7 @@ pid_t spawn(const std::vector<std::string>& argv, const fs::path& cwd, const std
 
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    // The child: only async-signal-safe work from here on would be ideal; this runs before exec in a
-    // single-threaded test process.
+    // The child, until exec.
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -177,7 +175,7 @@ protected:
         ASSERT_EQ(pipe(fds), 0);
         xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
                       "-nolisten", "tcp", "-noreset"},
-                     dir, {}, {}, dir / "xvfb.log", fds[1]);
+                     dir, {}, dir / "xvfb.log", fds[1]);
         close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
@@ -238,7 +236,7 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
     ASSERT_NO_FATAL_FAILURE(startXvfb());
     const std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
                                           "SDL_AUDIODRIVER=dummy"};
-    game = spawn({(gameDir / "quorvel").string()}, gameDir, env, {}, dir / "game.log");
+    game = spawn({(gameDir / "quorvel").string()}, gameDir, env, dir / "game.log");
     bool windowShown = false;
     for (int i = 0; i < 100 && !windowShown; ++i) {
         windowShown = x("xdotool search --onlyvisible --name 'Quorvel demo'");
