@@ -96,18 +96,6 @@ protected:
         return n;
     }
 
-    // After every poll that found an event SDL queues a poll sentinel, and the next poll stops at it
-    // and finds nothing; an event pushed behind it would be handled a frame late. The helpers below
-    // drop the sentinel first, so that the next frame handles the event pushed.
-    static void clearSentinel() { SDL_FlushEvent(SDL_POLLSENTINEL); }
-    static void pushKey(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
-        clearSentinel();
-        GameTest::pushKey(type, sym, repeat);
-    }
-    static void pushTextInput(const char* text = "e") {
-        clearSentinel();
-        GameTest::pushTextInput(text);
-    }
     // An event of any type with its other bytes zero.
     static void pushEvent(Uint32 type) {
         SDL_Event e{};
@@ -118,24 +106,9 @@ protected:
         clearSentinel();
         SDL_PushEvent(&e);
     }
-    void press(SDL_Keycode sym) {
-        pushKey(SDL_KEYDOWN, sym);
-        frame();
-    }
-    void release(SDL_Keycode sym) {
-        pushKey(SDL_KEYUP, sym);
-        frame();
-    }
     // Three presses of E as a desktop sends them (key-down, text input, key-up), one event a frame.
     void skipIntro() {
-        for (int i = 0; i < 3; ++i) {
-            press(SDLK_e);
-            pushTextInput();
-            frame();
-            release(SDLK_e);
-            pushTextInput();
-            frame();
-        }
+        GameTest::skipIntro();
         ASSERT_EQ(fg, 4u) << "the intro is over";
     }
 
