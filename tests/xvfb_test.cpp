@@ -196,6 +196,18 @@ protected:
         return std::system(line.c_str()) == 0;
     }
 
+    // Screenshots until the screen shows a drawn picture (lit and colourful), for at most ten seconds:
+    // a loaded machine may take a while to map the window and draw its first frames.
+    Picture drawnScreenshot(const std::string& name) {
+        Picture shot;
+        for (int i = 0; i < 20; ++i) {
+            shot = screenshot(name);
+            if (shot.loaded && shot.litShare() > 0.25 && shot.distinctColours() >= 8u) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        return shot;
+    }
+
     Picture screenshot(const std::string& name) {
         const fs::path file = dir / (name + ".png");
         EXPECT_TRUE(x("import -window root '" + file.string() + "'")) << readAll(dir / "x.log");
@@ -248,7 +260,7 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
 
     // --- the title
     // --------------------------------------------------------------------------------------------
-    const Picture title = screenshot("title");
+    const Picture title = drawnScreenshot("title");
     ASSERT_TRUE(title.loaded);
     EXPECT_GT(title.litShare(), 0.25) << "the title screen is mostly black";
     EXPECT_GE(title.distinctColours(), 8u) << "the title screen is nearly blank";
@@ -264,7 +276,7 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
     std::this_thread::sleep_for(2000ms);
     EXPECT_TRUE(x("xdotool keyup Right"));
     std::this_thread::sleep_for(500ms);
-    const Picture room = screenshot("room");
+    const Picture room = drawnScreenshot("room");
     ASSERT_TRUE(room.loaded);
     EXPECT_GT(room.litShare(), 0.25) << "the room is mostly black";
     EXPECT_GE(room.distinctColours(), 8u) << "the room is nearly blank";
