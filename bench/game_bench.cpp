@@ -20,7 +20,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "ECS/SpriteComponent.h"
@@ -31,27 +30,25 @@
 #include "Game.h"
 #include "Map.h"
 #include "RoomTable.h"
+#include "common/headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 Game* game = nullptr;
-fs::path scratch;
+headless::ScratchDir* scratch = nullptr;
 
 // The game started as SDL_main starts it, in a scratch directory whose res/ is the built game's.
 void startGame() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    char pattern[] = "/tmp/quorvel-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) std::exit(1);
-    scratch = pattern;
-    fs::create_directory_symlink(QUORVEL_GAME_DIR "/res", scratch / "res");
-    fs::create_directory(scratch / "data");
-    fs::current_path(scratch);
+    headless::useDummyDrivers();
+    scratch = new headless::ScratchDir("bench");
+    if (scratch->empty()) std::exit(1);
+    headless::linkBuiltRes(scratch->dir(), QUORVEL_GAME_DIR);
+    fs::create_directory(scratch->dir() / "data");
+    fs::current_path(scratch->dir());
     game = new Game();
-    game->init("Quorvel demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, true);
-    SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
+    headless::start(*game);
     // Past the intro, the title picture cleared by the first update.
     fg = 4;
     Game::event = SDL_Event{};
@@ -60,8 +57,7 @@ void startGame() {
 void stopGame() {
     game->clean();
     fs::current_path("/");
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
+    delete scratch;
 }
 
 // Progress recorded while surveying or measuring must not thin out later builds.
@@ -71,9 +67,7 @@ void forgetProgress() {
 }
 
 void frame() {
-    game->handleEvents();
-    game->update();
-    game->render();
+    headless::frame(*game);
 }
 
 // The player stays alive and in place whatever hits it, so every measured frame is a frame of play.

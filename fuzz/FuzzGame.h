@@ -9,41 +9,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 #include "Game.h"
+#include "common/headless.h"
 
 namespace fuzzgame {
-
-inline std::filesystem::path& scratch() {
-    static std::filesystem::path dir;
-    return dir;
-}
-
-inline void removeScratch() {
-    std::error_code ignored;
-    if (!scratch().empty()) std::filesystem::remove_all(scratch(), ignored);
-}
 
 inline void quietLog(void*, int, SDL_LogPriority, const char*) {}
 
 // Starts the game in a fresh directory holding an empty data/. Returns false when that fails.
 inline bool start() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    char pattern[] = "/tmp/quorvel-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return false;
-    scratch() = pattern;
-    std::atexit(removeScratch);
+    headless::useDummyDrivers();
+    static headless::ScratchDir scratch("fuzz");
+    if (scratch.empty()) return false;
     std::error_code error;
-    std::filesystem::current_path(scratch(), error);
+    std::filesystem::current_path(scratch.dir(), error);
     if (error) return false;
     std::filesystem::create_directory("data", error);
 
     SDL_LogSetOutputFunction(quietLog, nullptr);
     static Game game;
-    game.init("Quorvel demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, true);
-    SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
+    headless::start(game);
     return true;
 }
 

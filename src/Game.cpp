@@ -114,6 +114,9 @@ Game::~Game() {}
 void Game::init(const char* title, int xpos, int ypos, int width, int height, bool fullscreen) {
     // --- SDL, fonts and sound -------------------------------------------------
     int flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    // Without this, every poll after one that found an event reports nothing pending, and an event
+    // that arrives meanwhile waits an extra frame; the game takes one event a frame, as it comes.
+    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     if (SDL_Init(SDL_INIT_EVERYTHING) == 0) {
         TTF_Init();
         Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);

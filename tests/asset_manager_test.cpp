@@ -4,7 +4,7 @@
 
 #include "AssetManager.h"
 #include "ECS/ECS.h"
-#include "common/media_helpers.h"
+#include "common/media.h"
 
 class AssetManagerTest : public ::testing::Test {
 protected:

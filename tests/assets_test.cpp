@@ -149,13 +149,7 @@ int runAssetgen(const std::string &args) {
 } // namespace
 
 // SDL runs headless here whatever the environment says.
-class Assets : public testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-};
+class Assets : public testing::Test {};
 
 TEST_F(Assets, EveryPictureLoadsAtItsSize) {
     for (const Picture &p : kPictures) {

@@ -7,15 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "Audio.h"
-#include "common/media_helpers.h"
+#include "common/media.h"
 
 // An open mixer on the dummy audio driver and a folder of test-made WAV files.
 class AudioTest : public ::testing::Test {
 protected:
-    TempDir files;
+    ScratchDir files{"audio"};
 
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
     }

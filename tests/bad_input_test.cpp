@@ -28,42 +28,22 @@ namespace {
 
 // A whole game in a working directory that the test lays out itself before start-up, possibly without
 // res/ or with a data/ of its choosing.
-class UnpreparedGame : public ::testing::Test {
+class UnpreparedGame : public GameTest {
 protected:
-    Game game;
-    fs::path dir;
-    fs::path previousDir;
+    void SetUp() override { enter(); }
 
     void start(bool withRes, const std::function<void()>& layData) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        char pattern[] = "/tmp/quorvel-badinput-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        previousDir = fs::current_path();
-        fs::current_path(dir);
-        if (withRes) fs::create_directory_symlink(QUORVEL_GAME_DIR "/res", "res");
+        if (withRes) headless::linkBuiltRes(dir, QUORVEL_GAME_DIR);
         layData();
-        game.init("Quorvel demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, true);
-        SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
+        GameTest::start();
     }
 
     void TearDown() override {
-        if (dir.empty()) return;
-        fs::current_path(previousDir);
         std::error_code ignored;
         fs::permissions(dir / "data", fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir, ignored);
+        GameTest::TearDown();
     }
 
-    void frame() {
-        game.handleEvents();
-        game.update();
-        game.render();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
     // A press and a release, each followed by the text input a desktop sends.
     void key(SDL_Keycode sym) {
         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
@@ -98,16 +78,6 @@ protected:
     }
 };
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
 } // namespace
 
 // Without pictures, sounds, fonts or maps every room is floor and nothing shows, but the game runs.
@@ -136,11 +106,11 @@ TEST_F(UnpreparedGame, MissingDataFolderIsMadeAtStartUp) {
 // A data "folder" that is a file: no room data file can be read, written or emptied, whoever runs
 // the game, yet it plays on and the file is left as it was.
 TEST_F(UnpreparedGame, DataThatIsAFileIsLeftAloneAndTheGameRuns) {
-    start(true, [] { writeAll("data", "not a folder\n"); });
+    start(true, [] { writeFile("data", "not a folder\n"); });
     frame();
     playThenQuit();
     EXPECT_TRUE(fs::is_regular_file(dir / "data"));
-    EXPECT_EQ(readAll(dir / "data"), "not a folder\n");
+    EXPECT_EQ(readFile(dir / "data"), "not a folder\n");
 }
 
 // A read-only data/: the records cannot be written or emptied. Root ignores permission bits, so under
@@ -148,8 +118,8 @@ TEST_F(UnpreparedGame, DataThatIsAFileIsLeftAloneAndTheGameRuns) {
 TEST_F(UnpreparedGame, ReadOnlyDataFolderKeepsItsRecordsAndTheGameRuns) {
     start(true, [] {
         fs::create_directory("data");
-        writeAll("data/0-0", "350,350\n");
-        writeAll("data/1-0", "0,0\n");
+        writeFile("data/0-0", "350,350\n");
+        writeFile("data/1-0", "0,0\n");
         fs::permissions("data/0-0", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         fs::permissions("data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -157,8 +127,8 @@ TEST_F(UnpreparedGame, ReadOnlyDataFolderKeepsItsRecordsAndTheGameRuns) {
     frame();
     playThenQuit();
     if (geteuid() != 0) {
-        EXPECT_EQ(readAll(dir / "data/0-0"), "350,350\n");
-        EXPECT_EQ(readAll(dir / "data/1-0"), "0,0\n");
+        EXPECT_EQ(readFile(dir / "data/0-0"), "350,350\n");
+        EXPECT_EQ(readFile(dir / "data/1-0"), "0,0\n");
         EXPECT_FALSE(fs::exists(dir / "data/0-1")) << "no file can be made in a read-only folder";
     }
 }

@@ -14,29 +14,21 @@
 #include "Map.h"
 #include "common/PlayFixture.h"
 
-namespace {
-
-// The files that the full progress reset empties (a few of its list) and some it never touches.
-const char* const resetFiles[] = {"data/0-0", "data/0-n2", "data/n3-1", "data/flower1", "data/flower12"};
-const char* const keptFiles[] = {"data/3-0", "data/boss", "data/flower0"};
-
-} // namespace
-
 class EventsTest : public PlayTest {
 protected:
     static void fillDataFiles() {
-        for (const char* f : resetFiles)
+        for (const std::string& f : resetFiles)
             writeFile(f, "700,700\n");
-        for (const char* f : keptFiles)
+        for (const std::string& f : keptFiles)
             writeFile(f, "700,700\n");
     }
 
     // The state after a full progress reset: its files empty, the others kept, no keys.
     static testing::AssertionResult progressWasReset() {
-        for (const char* f : resetFiles) {
+        for (const std::string& f : resetFiles) {
             if (!readFile(f).empty()) return testing::AssertionFailure() << f << " still holds records";
         }
-        for (const char* f : keptFiles) {
+        for (const std::string& f : keptFiles) {
             if (readFile(f) != "700,700\n") return testing::AssertionFailure() << f << " was touched";
         }
         if (kred || kgreen || kblue) return testing::AssertionFailure() << "a key is still owned";

@@ -19,7 +19,7 @@ class FrameRulesTest : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (HasFatalFailure()) return;
         playerTransform().mapPos = Vector2D(10, 10);
     }
 

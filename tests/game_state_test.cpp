@@ -7,7 +7,7 @@
 
 #include "ECS/SpriteComponent.h"
 #include "Game.h"
-#include "common/foundation_game.h"
+#include "common/GameFixture.h"
 
 // The statistics by number as a new game starts.
 TEST(GameState, StatisticsStartAtTheirInitialValues) {

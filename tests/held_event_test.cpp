@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ECS/TransformComponent.h"
-#include "common/foundation_game.h"
+#include "common/GameFixture.h"
 
 // Polling keeps the last event when none is pending, so a single key-down keeps being handled:
 // the player walks on, frame after frame, until the key-up arrives.

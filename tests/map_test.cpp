@@ -21,7 +21,7 @@ class MapTest : public OwnResGameTest {
 protected:
     void SetUp() override {
         OwnResGameTest::SetUp();
-        if (dir.empty()) return;
+        if (HasFatalFailure()) return;
         fs::create_directory("maps");
         // No frame may build the start room over the rooms these tests build.
         maploaded = true;
@@ -158,7 +158,7 @@ TEST_F(MapTest, EmptyOrMissingFileBuildsFloor) {
         for (Entity* e : old) EXPECT_FALSE(e->isActive());
         EXPECT_EQ(Game::getcurrentpathc(), missing ? "data/m" : "data/e");
         {
-            rooms::Canvas canvas;
+            Canvas canvas;
             background.update();
             background.draw();
             EXPECT_EQ(canvas.at(350, 350), rooms::colourOf(missing ? "bg/bg4.png" : "bg/bg5.png"));
@@ -372,7 +372,7 @@ TEST_F(MapTest, ReadOnlyMapFileStillBuildsItsRoom) {
     fs::permissions("maps/locked", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::vector<Entity*> room;
     {
-        rooms::Unprivileged asNobody;
+        Unprivileged asNobody;
         room = buildFile("maps/locked");
     }
     expectCells(room, patternCells());

@@ -14,50 +14,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The room data files that the full progress reset empties, and the ones that no reset touches.
-const std::vector<std::string> resetFiles = {
-    "data/0-0",     "data/0-1",     "data/0-n1",    "data/0-n2",     "data/1-0",      "data/1-1",
-    "data/1-n1",    "data/1-n2",    "data/2-0",     "data/2-n2",     "data/n1-0",     "data/n1-1",
-    "data/n1-n1",   "data/4-n2",    "data/n3-1",    "data/flower1",  "data/flower2",  "data/flower3",
-    "data/flower4", "data/flower5", "data/flower6", "data/flower7",  "data/flower8",  "data/flower9",
-    "data/flower10", "data/flower11", "data/flower12"};
-const std::vector<std::string> keptFiles = {"data/3-0",  "data/3-n1",    "data/3-n2", "data/2n-1",
-                                            "data/1-n3", "data/flower0", "data/4-0",  "data/boss"};
-const std::vector<std::string> keyFiles = {"data/0-n2", "data/4-n2", "data/n3-1", "data/flower10",
-                                           "data/flower6"};
-
 class RoomDataTest : public OwnResGameTest {
 protected:
     void SetUp() override {
         OwnResGameTest::SetUp();
-        if (dir.empty()) return;
+        if (HasFatalFailure()) return;
         fs::create_directory("maps");
         maploaded = true;
     }
 
-    // Builds a room of floor with the given tiles ({character, column, row}) and room data file.
-    struct Cell {
-        char id;
-        int col, row;
-    };
+    // Builds a room of floor with the given tiles and room data file.
     std::vector<Entity*> buildRoom(const std::vector<Cell>& cells, const std::string& data) {
         writeRoom(cells);
         return loadRoom(data);
     }
-    static void writeRoom(const std::vector<Cell>& cells) {
-        std::string text;
-        for (int r = 0; r < 20; ++r) {
-            for (int c = 0; c < 20; ++c) {
-                char id = '.';
-                for (const Cell& cell : cells) {
-                    if (cell.col == c && cell.row == r) id = cell.id;
-                }
-                text += id;
-                text += c < 19 ? ',' : '\n';
-            }
-        }
-        writeFile("maps/room", text);
-    }
+    static void writeRoom(const std::vector<Cell>& cells) { writeFile("maps/room", roomMap(cells)); }
     static std::vector<Entity*> loadRoom(const std::string& data) {
         Map::LoadMap("maps/room", data.c_str(), "res/img/bg/bg.png", 20, 20);
         return rooms::lastEntities(400);
@@ -78,14 +49,14 @@ TEST_F(RoomDataTest, RecordRemovesWhateverPickupStandsThere) {
         bool removed;
     };
     const Case cases[] = {
-        {{'a', 10, 5}, true},  {{'s', 2, 1}, true},  {{'x', 3, 3}, true},  {{'m', 0, 0}, false},
-        {{'b', 4, 0}, false},  {{'A', 5, 0}, false}, {{'v', 6, 0}, false}, {{'p', 7, 0}, false},
+        {{10, 5, 'a'}, true},  {{2, 1, 's'}, true},  {{3, 3, 'x'}, true},  {{0, 0, 'm'}, false},
+        {{4, 0, 'b'}, false},  {{5, 0, 'A'}, false}, {{6, 0, 'v'}, false}, {{7, 0, 'p'}, false},
     };
     std::vector<Cell> cells;
     for (const Case& c : cases) cells.push_back(c.cell);
     const auto room = buildRoom(cells, "data/taken");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("tile '") + c.cell.id + "' at column " + std::to_string(c.cell.col) + ", row " +
+        SCOPED_TRACE(std::string("tile '") + c.cell.tile + "' at column " + std::to_string(c.cell.col) + ", row " +
                      std::to_string(c.cell.row));
         EXPECT_EQ(at(room, c.cell.col, c.cell.row)->isActive(), !c.removed);
     }
@@ -94,15 +65,15 @@ TEST_F(RoomDataTest, RecordRemovesWhateverPickupStandsThere) {
 // Two rooms that share a room data file share their taken pickups: the star taken in one removes
 // the pill at the same place in the other; a room with another data file keeps its pill.
 TEST_F(RoomDataTest, RoomsSharingADataFileShareTheirRecords) {
-    const auto first = buildRoom({{'a', 10, 5}}, "data/shared");
+    const auto first = buildRoom({{10, 5, 'a'}}, "data/shared");
     player.getComponent<TransformComponent>().position = Vector2D(350, 175);
     frame();
     EXPECT_FALSE(at(first, 10, 5)->isActive()) << "the player took the star";
     EXPECT_EQ(readFile("data/shared"), "350,175\n");
 
-    const auto other = buildRoom({{'k', 10, 5}, {'a', 0, 0}}, "data/other");
+    const auto other = buildRoom({{10, 5, 'k'}, {0, 0, 'a'}}, "data/other");
     EXPECT_TRUE(at(other, 10, 5)->isActive()) << "a room with its own data file keeps its pill";
-    const auto second = buildRoom({{'k', 10, 5}, {'a', 0, 0}}, "data/shared");
+    const auto second = buildRoom({{10, 5, 'k'}, {0, 0, 'a'}}, "data/shared");
     EXPECT_FALSE(at(second, 10, 5)->isActive()) << "the shared record removes the pill";
     EXPECT_TRUE(at(second, 0, 0)->isActive());
 }
@@ -136,7 +107,7 @@ TEST_F(RoomDataTest, ReadsRecordsUntilTheFirstUnreadableOne) {
         SCOPED_TRACE("room data \"" + std::string(c.text) + "\"");
         const std::string data = "data/case" + std::to_string(i);
         writeFile(data, c.text);
-        const auto room = buildRoom({{'a', 10, 5}, {'a', 0, 0}}, data);
+        const auto room = buildRoom({{10, 5, 'a'}, {0, 0, 'a'}}, data);
         EXPECT_EQ(!at(room, 10, 5)->isActive(), c.centre);
         if (c.corner >= 0) {
             EXPECT_EQ(!at(room, 0, 0)->isActive(), c.corner == 1);
@@ -150,7 +121,7 @@ TEST_F(RoomDataTest, MissingOrEmptyFileRemovesNothing) {
     writeFile("data/empty", "");
     for (const char* data : {"data/absent", "data/empty"}) {
         SCOPED_TRACE(data);
-        const auto room = buildRoom({{'a', 10, 5}, {'a', 0, 0}}, data);
+        const auto room = buildRoom({{10, 5, 'a'}, {0, 0, 'a'}}, data);
         EXPECT_TRUE(at(room, 10, 5)->isActive());
         EXPECT_TRUE(at(room, 0, 0)->isActive());
         EXPECT_EQ(Game::getcurrentpathc(), data);
@@ -162,10 +133,10 @@ TEST_F(RoomDataTest, MissingOrEmptyFileRemovesNothing) {
 TEST_F(RoomDataTest, ReadOnlyFileStillRemovesItsPickups) {
     writeFile("data/locked", "350,175\n");
     fs::permissions("data/locked", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    writeRoom({{'a', 10, 5}, {'a', 0, 0}});
+    writeRoom({{10, 5, 'a'}, {0, 0, 'a'}});
     std::vector<Entity*> room;
     {
-        rooms::Unprivileged asNobody;
+        Unprivileged asNobody;
         room = loadRoom("data/locked");
     }
     EXPECT_FALSE(at(room, 10, 5)->isActive());

@@ -94,7 +94,7 @@ class RoomTableTest : public OwnResGameTest {
 protected:
     void SetUp() override {
         OwnResGameTest::SetUp();
-        if (dir.empty()) return;
+        if (HasFatalFailure()) return;
         const auto names = mapNames();
         for (std::size_t k = 0; k < names.size(); ++k) {
             std::string text;
@@ -131,7 +131,7 @@ protected:
     }
 
     static Uint32 colourShown(Entity& e) {
-        rooms::Canvas canvas;
+        Canvas canvas;
         e.draw();
         return canvas.at(350, 350);
     }

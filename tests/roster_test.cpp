@@ -42,8 +42,6 @@ constexpr std::size_t fixedEntities = 5;
 
 class RosterTest : public OwnResGameTest {
 protected:
-    RosterTest() { captureInit = true; }
-
     static Entity& enemyEntity(std::size_t row) { return manager.entityAt(fixedEntities + row); }
     static std::string rowName(std::size_t row) {
         const Enemy& e = roster[row];
@@ -135,7 +133,7 @@ TEST_F(RosterTest, EveryEnemyDormantAndHiddenAfterTheFirstFrame) {
         EXPECT_EQ(col.w, want.sizey);
         EXPECT_EQ(col.h, want.sizex);
     }
-    rooms::Canvas canvas;
+    Canvas canvas;
     for (Entity* e : enemies) e->draw();
     EXPECT_EQ(canvas.litPixels(), 0) << "no enemy is drawn";
 }
@@ -146,5 +144,5 @@ TEST_F(RosterTest, EachEnemyPrintsItsSoundLine) {
     std::string expected;
     for (std::size_t i = 0; i < std::size(roster); ++i) expected += "0 Sound is Ready, path: res/audio/sfx/xw.wav\n";
     expected += "0 Sound is Ready, path: res/audio/sfx/star.wav\n";
-    EXPECT_EQ(initOutput.substr(0, expected.size()), expected);
+    EXPECT_EQ(startupOutput.substr(0, expected.size()), expected);
 }

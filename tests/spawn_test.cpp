@@ -22,12 +22,12 @@ protected:
 
     // The colour shown at (x, y) when only `e` is drawn.
     static Uint32 colourAt(Entity& e, int x, int y) {
-        rooms::Canvas canvas;
+        Canvas canvas;
         e.draw();
         return canvas.at(x, y);
     }
     static std::vector<Uint32> drawing(Entity& e) {
-        rooms::Canvas canvas;
+        Canvas canvas;
         e.draw();
         return canvas.pixels();
     }

@@ -14,7 +14,7 @@
 #include "ECS/EnemyComponent.h"
 #include "ECS/SpriteComponent.h"
 #include "ECS/UIlabel.h"
-#include "common/foundation_game.h"
+#include "common/GameFixture.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST_F(StartupWithoutSdl, TheRestOfStartUpRunsButTheGameDoesNot) {
 
 // The built program itself: with SDL unable to start it skips the frame loop and returns 0.
 TEST(Program, ReturnsZeroWhenSdlCannotStart) {
-    TempDir dir;
+    ScratchDir dir;
     const std::string command =
         "cd '" + dir.dir().string() +
         "' && SDL_VIDEODRIVER=no-such-video-driver SDL_AUDIODRIVER=dummy timeout 30 '" +
@@ -150,13 +150,11 @@ TEST(Program, ReturnsZeroWhenSdlCannotStart) {
 // SDL turns an interrupt into a quit event, as closing the window does: the frame loop ends, the
 // game shuts down and the program returns 0.
 TEST(Program, QuitEndsTheFrameLoopWithStatusZero) {
-    TempDir dir;
+    ScratchDir dir;
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         if (chdir(dir.dir().c_str()) != 0) _exit(90);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (freopen("/dev/null", "w", stdout) == nullptr) _exit(91);
         execl(QUORVEL_GAME_DIR "/quorvel", "quorvel", static_cast<char *>(nullptr));
         _exit(92);

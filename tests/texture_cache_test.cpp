@@ -14,6 +14,7 @@
 
 #include "Game.h"
 #include "TextureManager.h"
+#include "common/media.h"
 
 namespace fs = std::filesystem;
 
@@ -23,18 +24,14 @@ namespace {
 class TextureCache : public ::testing::Test {
 protected:
     SDL_Window* window = nullptr;
-    fs::path dir;
+    ScratchDir dir{"texcache"};
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("t", 0, 0, 960, 720, SDL_WINDOW_FULLSCREEN_DESKTOP);
         Game::renderer = SDL_CreateRenderer(window, -1, 0);
         ASSERT_NE(Game::renderer, nullptr);
         SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
-        char pattern[] = "/tmp/quorvel-texcache-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
     }
 
     void TearDown() override {
@@ -43,22 +40,17 @@ protected:
         Game::renderer = nullptr;
         SDL_DestroyWindow(window);
         SDL_Quit();
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
     }
 
     // A picture of random colours; every `holeEvery`-th pixel (if any) half transparent.
     std::string writePicture(const char* name, int w, int h, int holeEvery) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
         std::mt19937 rng(static_cast<unsigned>(w * 1000 + h));
-        Uint32* p = static_cast<Uint32*>(s->pixels);
-        for (int i = 0; i < w * h; ++i) {
-            const Uint32 alpha = holeEvery > 0 && i % holeEvery == 0 ? 0x80u : 0xFFu;
-            p[i] = (rng() & 0xFFFFFFu) | (alpha << 24);
-        }
-        const std::string path = (dir / name).string();
-        IMG_SavePNG(s, path.c_str());
-        SDL_FreeSurface(s);
+        const std::string path = (dir.dir() / name).string();
+        writePng(path, w, h, [&](int x, int y) {
+            const Uint32 rgb = rng() & 0xFFFFFFu;
+            const bool hole = holeEvery > 0 && (y * w + x) % holeEvery == 0;
+            return SDL_Color{Uint8(rgb), Uint8(rgb >> 8), Uint8(rgb >> 16), Uint8(hole ? 0x80 : 0xFF)};
+        });
         return path;
     }
 
@@ -70,9 +62,7 @@ protected:
         int w = 0;
         int h = 0;
         SDL_GetRendererOutputSize(Game::renderer, &w, &h);
-        std::vector<Uint32> px(static_cast<std::size_t>(w) * h);
-        SDL_RenderReadPixels(Game::renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
-        return px;
+        return readRgb(Game::renderer, nullptr, w, h);
     }
 
     // What drawing the file's own pixels with blending, as a texture made straight from the decoded
@@ -128,7 +118,7 @@ TEST_F(TextureCache, PicturesDrawExactlyAsTheirFilesAtEveryScale) {
 // Each load still makes a texture of its own, a kept picture too; a file that could not be read is
 // tried again, so one that appears later loads.
 TEST_F(TextureCache, EveryLoadOwnsItsTextureAndMissingFilesAreNotRemembered) {
-    const std::string path = (dir / "late.png").string();
+    const std::string path = (dir.dir() / "late.png").string();
     EXPECT_EQ(TextureManager::loadTexture(path.c_str()), nullptr);
     writePicture("late.png", 35, 35, 0);
     SDL_Texture* a = TextureManager::loadTexture(path.c_str());

@@ -6,7 +6,7 @@
 
 #include "Game.h"
 #include "TextureManager.h"
-#include "common/media_helpers.h"
+#include "common/media.h"
 
 using TextureManagerTest = RendererTest;
 

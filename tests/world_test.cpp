@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "RoomTable.h"
+#include "common/files.h"
+
 namespace {
 
 constexpr int kCells = 20;
@@ -23,67 +26,40 @@ constexpr int kTile = 35;
 
 using Coords = std::pair<int, int>;
 
-struct RoomRow {
+// A room of the game's own table that has a map: its coordinates, its map file's name under res/map/
+// and its room data file's name under data/.
+struct WorldRoom {
     int x, y;
-    const char* map;
-    const char* data;
+    std::string map;
+    std::string data;
 };
 
-// Every room that is built from a map file.
-const RoomRow kRooms[] = {
-    {0, 0, "0-0", "0-0"},
-    {1, 0, "1-0", "1-0"},
-    {1, -1, "1-n1", "1-n1"},
-    {1, -2, "1-n2", "1-n2"},
-    {2, -2, "2-n2", "2-n2"},
-    {0, -2, "0-n2", "0-n2"},
-    {1, 1, "1-1", "1-1"},
-    {0, 1, "0-1", "0-1"},
-    {-1, 1, "n1-1", "n1-1"},
-    {-1, 0, "n1-0", "n1-0"},
-    {2, 0, "2-0", "2-0"},
-    {-1, -1, "n1-n1", "n1-n1"},
-    {0, -1, "0-n1", "0-n1"},
-    {3, 0, "3-0", "3-0"},
-    {3, -1, "3-n1", "3-n1"},
-    {3, -2, "3-n2", "3-n2"},
-    {4, -2, "4-n2", "4-n2"},
-    {-2, 1, "n2-1", "2n-1"},
-    {-3, 1, "n3-1", "n3-1"},
-    {1, -3, "1-n3", "1-n3"},
-    {2, -4, "flower0", "flower0"},
-    {1, -4, "flower1", "flower1"},
-    {0, -4, "flower0", "flower0"},
-    {-1, -4, "flower2", "flower2"},
-    {3, -4, "flower3", "flower3"},
-    {3, -5, "flower4", "flower4"},
-    {3, -6, "flower4b", "flower4"},
-    {-1, -5, "flower5", "flower5"},
-    {-1, -6, "flower5", "flower5"},
-    {-1, -7, "flower6", "flower6"},
-    {0, -7, "flower7", "flower7"},
-    {1, -7, "flower7", "flower7"},
-    {2, -7, "flower7", "flower7"},
-    {3, -7, "flower8", "flower8"},
-    {2, -5, "empty", "flower9"},
-    {1, -5, "empty", "flower9"},
-    {0, -5, "empty", "flower9"},
-    {2, -6, "empty", "flower9"},
-    {1, -6, "flower9", "flower9"},
-    {0, -6, "empty", "flower9"},
-    {1, -8, "boss", "boss"},
-    {4, 0, "4-0", "4-0"},
-    {4, -5, "flower10", "flower10"},
-    {4, -7, "flower11", "flower11"},
-    {4, -6, "flower12", "flower12"},
-};
+const std::vector<WorldRoom> kRooms = [] {
+    std::vector<WorldRoom> out;
+    for (std::size_t i = 0; i < roomTableSize; ++i) {
+        const RoomRow& row = roomTable[i];
+        if (row.map != nullptr)
+            out.push_back({row.x, row.y, std::string(row.map).substr(8), std::string(row.data).substr(5)});
+    }
+    return out;
+}();
 
-// Entering one of these ends the game; only the red rooms may open toward them.
-const std::set<Coords> kMonsterRooms = {{4, -1}, {4, -3}, {3, -3}, {5, -2}, {2, -1}};
+const std::set<Coords> kMonsterRooms = [] {
+    std::set<Coords> out;
+    for (std::size_t i = 0; i < roomTableSize; ++i) {
+        if (roomTable[i].entry == RoomEntry::monster) out.insert({roomTable[i].x, roomTable[i].y});
+    }
+    return out;
+}();
 const std::set<Coords> kRedRooms = {{3, -1}, {3, -2}, {4, -2}, {-2, 1}, {-3, 1}};
 
 // The room data files that a restart and the level change empty: the keys live there.
-const std::set<std::string> kKeyResetData = {"0-n2", "4-n2", "n3-1", "flower10", "flower6"};
+const std::set<std::string> kKeyResetData = [] {
+    std::set<std::string> out;
+    for (const std::string& f : keyFiles)
+        out.insert(f.substr(5));
+    return out;
+}();
 
 struct Enemy {
     Coords room;
@@ -185,7 +161,7 @@ int opposite(int e) {
 class World : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const RoomRow& row : kRooms) {
+        for (const WorldRoom& row : kRooms) {
             index()[{row.x, row.y}] = static_cast<int>(rows().size());
             rows().push_back(&row);
             if (grids().count(row.map)) continue;
@@ -196,7 +172,7 @@ protected:
                 g.fill(std::string(kCells, 'b'));
             grids()[row.map] = g;
         }
-        for (const RoomRow* row : rows())
+        for (const WorldRoom* row : rows())
             gridOf().push_back(&grids()[row->map]);
     }
     static std::vector<const Grid*>& gridOf() {
@@ -207,8 +183,8 @@ protected:
         static std::map<Coords, int> i;
         return i;
     }
-    static std::vector<const RoomRow*>& rows() {
-        static std::vector<const RoomRow*> r;
+    static std::vector<const WorldRoom*>& rows() {
+        static std::vector<const WorldRoom*> r;
         return r;
     }
     static std::map<std::string, Grid>& grids() {
@@ -216,7 +192,7 @@ protected:
         return g;
     }
     static bool known(Coords c) { return index().count(c) > 0; }
-    static const RoomRow& row(Coords c) { return *rows()[index()[c]]; }
+    static const WorldRoom& row(Coords c) { return *rows()[index()[c]]; }
     static const Grid& at(Coords c) { return *gridOf()[index()[c]]; }
     static char tile(Coords room, int c, int r) { return at(room)[r][c]; }
     static Coords coordsOf(int room) { return {rows()[room]->x, rows()[room]->y}; }
@@ -346,7 +322,7 @@ const LevelExit kExits[] = {
 
 TEST_F(World, EveryMapFileHasTwentyRowsOfTwentyCells) {
     std::set<std::string> names;
-    for (const RoomRow& row : kRooms)
+    for (const WorldRoom& row : kRooms)
         names.insert(row.map);
     ASSERT_EQ(names.size(), 37u);
     for (const std::string& name : names) {
@@ -360,7 +336,7 @@ TEST_F(World, EveryMapFileHasTwentyRowsOfTwentyCells) {
 }
 
 TEST_F(World, RingIsWallAndDoorsMeetTheirNeighbours) {
-    for (const RoomRow& rr : kRooms) {
+    for (const WorldRoom& rr : kRooms) {
         const Coords here{rr.x, rr.y};
         SCOPED_TRACE(std::string(rr.map) + " at (" + std::to_string(rr.x) + ", " + std::to_string(rr.y) +
                      ")");
@@ -440,7 +416,7 @@ TEST_F(World, StoryTilesAreWhereTheyBelong) {
             EXPECT_TRUE(found) << row(req.room).map << " lacks '" << t << "'";
         }
     // Keys lie only where a restart brings them back; each exit belongs to its own level.
-    for (const RoomRow& rr : kRooms)
+    for (const WorldRoom& rr : kRooms)
         for (int r = 0; r < kCells; ++r)
             for (int c = 0; c < kCells; ++c) {
                 const Coords coords{rr.x, rr.y};
@@ -462,8 +438,8 @@ TEST_F(World, StoryTilesAreWhereTheyBelong) {
 TEST_F(World, SharedRoomDataFilesDoNotEraseEachOthersTiles) {
     // A record of a pickup taken in one room removes whatever coin-group tile stands at the same
     // place in every room that shares the data file.
-    for (const RoomRow& a : kRooms)
-        for (const RoomRow& b : kRooms) {
+    for (const WorldRoom& a : kRooms)
+        for (const WorldRoom& b : kRooms) {
             if (std::string(a.data) != b.data || std::string(a.map) == b.map) continue;
             SCOPED_TRACE(std::string(a.map) + " and " + b.map + " share data/" + a.data);
             for (int r = 0; r < kCells; ++r)

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/files.h"
+
 extern char** environ;
 
 #ifdef __SANITIZE_ADDRESS__
@@ -36,13 +38,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace std::chrono_literals;
-
-// The room data files that the full progress reset empties, and the ones it never touches.
-const char* const resetFiles[] = {
-    "0-0",     "0-1",     "0-n1",    "0-n2",    "1-0",     "1-1",     "1-n1",     "1-n2",     "2-0",
-    "2-n2",    "n1-0",    "n1-1",    "n1-n1",   "4-n2",    "n3-1",    "flower1",  "flower2",  "flower3",
-    "flower4", "flower5", "flower6", "flower7", "flower8", "flower9", "flower10", "flower11", "flower12"};
-const char* const keptFiles[] = {"3-0", "3-n1", "3-n2", "2n-1", "1-n3", "flower0", "4-0", "boss"};
 
 bool onPath(const char* tool) {
     const std::string command = std::string("command -v ") + tool + " >/dev/null 2>&1";
@@ -103,11 +98,6 @@ void stop(pid_t pid) {
         kill(pid, SIGKILL);
         waitFor(pid, 3000ms);
     }
-}
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 struct Picture {
@@ -185,7 +175,7 @@ protected:
             number.push_back(c);
         }
         close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start:\n" << readAll(dir / "xvfb.log");
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start:\n" << readFile(dir / "xvfb.log");
         display = ":" + number;
     }
 
@@ -210,12 +200,12 @@ protected:
 
     Picture screenshot(const std::string& name) {
         const fs::path file = dir / (name + ".png");
-        EXPECT_TRUE(x("import -window root '" + file.string() + "'")) << readAll(dir / "x.log");
+        EXPECT_TRUE(x("import -window root '" + file.string() + "'")) << readFile(dir / "x.log");
         return readPicture(file);
     }
 
     void key(const std::string& keys) {
-        EXPECT_TRUE(x("xdotool key --delay 120 " + keys)) << readAll(dir / "x.log");
+        EXPECT_TRUE(x("xdotool key --delay 120 " + keys)) << readFile(dir / "x.log");
     }
 };
 
@@ -240,8 +230,8 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
     fs::copy(QUORVEL_GAME_DIR, gameDir, fs::copy_options::recursive);
     fs::remove_all(gameDir / "data");
     fs::create_directory(gameDir / "data");
-    for (const char* name : resetFiles) std::ofstream(gameDir / "data" / name) << "665,665\n";
-    for (const char* name : keptFiles) std::ofstream(gameDir / "data" / name) << "0,0\n35,70\n";
+    for (const std::string& name : resetFiles) writeFile(gameDir / name, "665,665\n");
+    for (const std::string& name : keptFiles) writeFile(gameDir / name, "0,0\n35,70\n");
 
     // --- the program on a virtual screen
     // ---------------------------------------------------------------------
@@ -254,7 +244,7 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
         windowShown = x("xdotool search --onlyvisible --name 'Quorvel demo'");
         if (!windowShown) std::this_thread::sleep_for(100ms);
     }
-    ASSERT_TRUE(windowShown) << "no window named 'Quorvel demo' appeared:\n" << readAll(dir / "game.log");
+    ASSERT_TRUE(windowShown) << "no window named 'Quorvel demo' appeared:\n" << readFile(dir / "game.log");
     x("xdotool search --onlyvisible --name 'Quorvel demo' windowfocus --sync");
     std::this_thread::sleep_for(1500ms);
 
@@ -286,14 +276,14 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
     // ------------------------------------------------------------
     key("Escape");
     const int status = waitFor(game, 10000ms);
-    ASSERT_NE(status, -1) << "the game did not quit on Escape:\n" << readAll(dir / "game.log");
+    ASSERT_NE(status, -1) << "the game did not quit on Escape:\n" << readFile(dir / "game.log");
     game = -1;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status << ":\n"
-                                                               << readAll(dir / "game.log");
-    for (const char* name : resetFiles) {
-        const fs::path file = gameDir / "data" / name;
+                                                               << readFile(dir / "game.log");
+    for (const std::string& name : resetFiles) {
+        const fs::path file = gameDir / name;
         EXPECT_TRUE(fs::is_regular_file(file)) << name;
-        EXPECT_EQ(readAll(file), "") << name << " is not empty after the reset";
+        EXPECT_EQ(readFile(file), "") << name << " is not empty after the reset";
     }
-    for (const char* name : keptFiles) EXPECT_EQ(readAll(gameDir / "data" / name), "0,0\n35,70\n") << name;
+    for (const std::string& name : keptFiles) EXPECT_EQ(readFile(gameDir / name), "0,0\n35,70\n") << name;
 }

@@ -17,7 +17,7 @@ class EnemyTest : public OwnResGameTest {
 protected:
     void SetUp() override {
         OwnResGameTest::SetUp();
-        if (dir.empty()) return;
+        if (HasFatalFailure()) return;
         playerRoom(7, 7);
     }
 
@@ -158,7 +158,7 @@ TEST_F(EnemyTest, DefeatedBossWinsEveryFrameAndFiresBurstsOfEight) {
         frame();
         EXPECT_TRUE(gameOver);
         EXPECT_TRUE(boss.isActive());
-        rooms::Canvas canvas;
+        Canvas canvas;
         frontground.draw();
         EXPECT_EQ(canvas.at(350, 350), rooms::colourOf("fg/win.png"));
     }

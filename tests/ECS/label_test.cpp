@@ -22,7 +22,7 @@ protected:
     }
     // The number of lit canvas pixels when only this label is drawn.
     static int litWhenDrawn(Entity& e) {
-        rooms::Canvas canvas;
+        Canvas canvas;
         e.draw();
         return canvas.litPixels();
     }
@@ -69,7 +69,7 @@ TEST_F(UILabelTest, DrawsInsideItsRectangle) {
     Entity& e = manager.addEntity();
     UILabel& label = e.addComponent<UILabel>(300, 400, "88", "sans2", yellow);
     const SDL_Rect r = label.rect();
-    rooms::Canvas canvas;
+    Canvas canvas;
     e.draw();
     const auto px = canvas.pixels();
     int inside = 0, outside = 0;

@@ -11,7 +11,7 @@
 #include "ECS/ECS.h"
 #include "ECS/SpriteComponent.h"
 #include "ECS/TransformComponent.h"
-#include "common/media_helpers.h"
+#include "common/media.h"
 
 namespace {
 

@@ -28,38 +28,18 @@
 // at rest at (350, 350) and no event waiting.
 class PlayTest : public GameTest {
 protected:
-    struct Cell {
-        int col;
-        int row;
-        char tile;
-    };
-
     void SetUp() override {
         GameTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (HasFatalFailure()) return;
         frame();
-        // Start-up leaves events queued (the window, the audio device); the game takes one per
-        // frame, so let it take them all before the test pushes its own.
-        for (int i = 0; i < 100 && SDL_PollEvent(nullptr) == 1; ++i)
-            frame();
+        settle();
         buildRoom({});
         placePlayer(350, 350);
     }
 
     // Floor everywhere but the given cells; the map file lives in the test's own directory.
     static void buildRoom(std::initializer_list<Cell> cells, const char* data = "data/room") {
-        std::vector<std::string> rows(20, std::string(40, '.'));
-        for (std::string& row : rows) {
-            for (int c = 1; c < 40; c += 2)
-                row[c] = ',';
-            row[39] = '\n';
-        }
-        for (const Cell& cell : cells)
-            rows[cell.row][2 * cell.col] = cell.tile;
-        std::string text;
-        for (const std::string& row : rows)
-            text += row;
-        writeFile("room.map", text);
+        writeFile("room.map", roomMap(cells));
         Map::LoadMap("room.map", data, "res/img/bg/bg.png", 20, 20);
     }
 
@@ -96,16 +76,6 @@ protected:
         return n;
     }
 
-    // An event of any type with its other bytes zero.
-    static void pushEvent(Uint32 type) {
-        SDL_Event e{};
-        e.type = type;
-        pushEvent(e);
-    }
-    static void pushEvent(SDL_Event e) {
-        clearSentinel();
-        SDL_PushEvent(&e);
-    }
     // Three presses of E as a desktop sends them (key-down, text input, key-up), one event a frame.
     void skipIntro() {
         GameTest::skipIntro();
@@ -145,9 +115,10 @@ inline std::vector<Uint32> picturePixels(SDL_Texture* tex) {
     SDL_RenderSetLogicalSize(r, 0, 0);
     SDL_RenderClear(r);
     if (tex != nullptr) SDL_RenderCopy(r, tex, nullptr, nullptr);
-    std::vector<Uint32> pixels(700 * 700);
-    SDL_Rect all{0, 0, 700, 700};
-    SDL_RenderReadPixels(r, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 700 * 4);
+    const SDL_Rect all{0, 0, 700, 700};
+    std::vector<Uint32> pixels;
+    for (SDL_Color c : readPixels(r, &all, 700, 700))
+        pixels.push_back((rgbOf(c) << 8) | c.a);
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetLogicalSize(r, lw, lh);
     SDL_DestroyTexture(target);

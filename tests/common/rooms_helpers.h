@@ -3,24 +3,19 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "common/GameFixture.h"
 #include "ECS/ECS.h"
 #include "Game.h"
+#include "common/GameFixture.h"
 
 // Helpers for the room, map and combat tests: a game directory of our own with pictures of known
-// colours and sounds of known lengths, reading colours off the renderer, and the entities a build made.
+// colours and sounds of known lengths, and the entities a build made.
 namespace rooms {
-
-namespace fs = std::filesystem;
 
 // Pictures the tests tell apart by colour: every background, every full-screen picture and the
 // pictures of shots, explosions and text boxes. The other pictures come from the built game.
@@ -50,46 +45,6 @@ inline Uint32 colourOf(const std::string& name) {
     return 0;
 }
 
-// A solid picture. SDL_image tells the format from the content, so a BMP may carry a .png name.
-inline void writePicture(const fs::path& path, Uint32 rgb, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff));
-    SDL_SaveBMP(s, path.string().c_str());
-    SDL_FreeSurface(s);
-}
-
-// A silent 8-bit mono WAV of `ms` milliseconds; the lengths tell the sounds apart while they play.
-inline void writeSound(const fs::path& path, int ms) {
-    const std::uint32_t rate = 22050, bytes = rate * ms / 1000;
-    auto u32 = [](std::string& s, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    auto u16 = [](std::string& s, std::uint16_t v) {
-        s += static_cast<char>(v & 0xff);
-        s += static_cast<char>(v >> 8);
-    };
-    std::string w = "RIFF";
-    u32(w, 36 + bytes);
-    w += "WAVEfmt ";
-    u32(w, 16);
-    u16(w, 1);
-    u16(w, 1);
-    u32(w, rate);
-    u32(w, rate);
-    u16(w, 1);
-    u16(w, 8);
-    w += "data";
-    u32(w, bytes);
-    w += std::string(bytes, static_cast<char>(0x80));
-    std::ofstream(path, std::ios::binary) << w;
-}
-
-// Sound effects in load order; effect i lasts (i + 1) x 300 ms.
-inline const std::vector<std::string>& soundEffects() {
-    static const std::vector<std::string> names = {"star", "deleted", "boom", "scream", "xw"};
-    return names;
-}
-
 // The number of mixer channels now playing the sound effect `name` ("boom"), told by its length.
 inline int channelsPlaying(const std::string& name) {
     static std::vector<std::pair<std::string, Uint32>> lengths;
@@ -113,43 +68,6 @@ inline int channelsPlaying(const std::string& name) {
     }
     return n;
 }
-
-// Draws with one output pixel per canvas pixel on a black ground while it lives, so colours can be
-// read at canvas positions; restores the game's 700 x 700 logical canvas afterwards.
-class Canvas {
-public:
-    Canvas() {
-        SDL_RenderSetLogicalSize(Game::renderer, 0, 0);
-        SDL_RenderSetScale(Game::renderer, 1.0f, 1.0f);
-        SDL_RenderSetViewport(Game::renderer, nullptr);
-        SDL_SetRenderDrawColor(Game::renderer, 0, 0, 0, 255);
-        SDL_RenderClear(Game::renderer);
-    }
-    ~Canvas() { SDL_RenderSetLogicalSize(Game::renderer, 700, 700); }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    // The colour at (x, y) as 0xRRGGBB.
-    Uint32 at(int x, int y) const {
-        SDL_Rect r{x, y, 1, 1};
-        Uint32 px = 0;
-        SDL_RenderReadPixels(Game::renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-        return px & 0xffffff;
-    }
-    // Every pixel of the 700 x 700 canvas, row by row, as 0xRRGGBB.
-    std::vector<Uint32> pixels() const {
-        std::vector<Uint32> px(700 * 700);
-        SDL_Rect r{0, 0, 700, 700};
-        SDL_RenderReadPixels(Game::renderer, &r, SDL_PIXELFORMAT_ARGB8888, px.data(), 700 * 4);
-        for (Uint32& p : px) p &= 0xffffff;
-        return px;
-    }
-    int litPixels() const {
-        int n = 0;
-        for (Uint32 p : pixels()) n += p != 0;
-        return n;
-    }
-};
 
 // The `n` entities made last, in creation order (a room build makes its 400 tiles last).
 inline std::vector<Entity*> lastEntities(std::size_t n) {
@@ -212,57 +130,23 @@ inline std::string describeGroups(unsigned mask) {
     return s.empty() ? "none" : s;
 }
 
-// Runs a block as the unprivileged user "nobody" when the tests run as root, so that file
-// permissions hold (root may open a read-only file for writing).
-class Unprivileged {
-public:
-    Unprivileged() : wasRoot(geteuid() == 0) {
-        if (wasRoot) {
-            EXPECT_EQ(seteuid(65534), 0);
-        }
-    }
-    ~Unprivileged() {
-        if (wasRoot) {
-            EXPECT_EQ(seteuid(0), 0);
-        }
-    }
-    Unprivileged(const Unprivileged&) = delete;
-    Unprivileged& operator=(const Unprivileged&) = delete;
-
-private:
-    bool wasRoot;
-};
-
 } // namespace rooms
 
-// The whole game, headless, in a fresh working directory whose `res/` is our own: the built game's
-// font and tile and enemy pictures, the identified pictures in their colours, our own sounds, and an
-// empty `res/map/` (so every room of the table builds as floor until a test writes its map).
+// A game whose `res/` is our own: the built game's font and tile and enemy pictures, the pictures
+// that the tests tell apart by colour (every background, full-screen picture, shot, explosion and text
+// box), our own sounds, and an empty `res/map/` (so every room of the table builds as floor until a
+// test writes its map). Start-up's events are dropped, so the first frame polls nothing.
 class OwnResGameTest : public GameTest {
 protected:
-    // What Game::init printed, when `captureInit` was set before SetUp.
-    bool captureInit = false;
-    std::string initOutput;
-
-    void SetUp() override {
-        static int started = 0;
-        if (started++ > 0) GTEST_SKIP() << "whole-game tests need a process each; run them through ctest";
+    void layOut() override {
         namespace fs = std::filesystem;
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        char pattern[] = "/tmp/quorvel-rooms-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
         // Traversable by everyone, for the tests that drop root's privileges.
         fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
         const fs::path real = fs::path(QUORVEL_GAME_DIR) / "res";
         const fs::path res = dir / "res";
-        fs::create_directories(res / "img" / "bg");
-        fs::create_directories(res / "img" / "fg");
-        fs::create_directories(res / "audio" / "sfx");
-        fs::create_directories(res / "audio" / "bgm");
-        fs::create_directories(res / "map");
+        for (const char* sub : {"img/bg", "img/fg", "audio/sfx", "audio/bgm", "map"})
+            fs::create_directories(res / sub);
         fs::create_symlink(real / "COMIC.TTF", res / "COMIC.TTF");
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(real / "img", ec)) {
@@ -271,27 +155,19 @@ protected:
         for (const std::string& name : rooms::identifiedPictures()) {
             fs::remove(res / "img" / name);
             // Wide enough for every cell of the explosion's sheet.
-            rooms::writePicture(res / "img" / name, rooms::colourOf(name), 240, 8);
+            writePng((res / "img" / name).string(), 240, 8, colourOfRgb(rooms::colourOf(name)));
         }
-        for (std::size_t i = 0; i < rooms::soundEffects().size(); ++i) {
-            rooms::writeSound(res / "audio" / "sfx" / (rooms::soundEffects()[i] + ".wav"), 300 * (i + 1));
-        }
-        for (const char* track : {"death", "title", "level1", "shop", "level1red", "aria", "end"}) {
-            rooms::writeSound(res / "audio" / "bgm" / (std::string(track) + ".wav"), 200);
-        }
+        // Effect i lasts (i + 1) x 300 ms; the lengths tell the sounds apart while they play.
+        for (std::size_t i = 0; i < kEffectNames.size(); ++i)
+            writeWav((res / "audio" / "sfx" / (kEffectNames[i] + ".wav")).string(), 13230 * (i + 1));
+        for (const std::string& track : kTrackNames)
+            writeWav((res / "audio" / "bgm" / (track + ".wav")).string(), 8820);
         fs::create_directory(dir / "data");
-        previousDir = fs::current_path();
-        fs::current_path(dir);
-        // One event per poll: SDL's poll sentinel would make every other poll of the one-event-per-frame
-        // loop come back empty, so pushed keys would lag behind their frames.
-        SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
-        if (captureInit) testing::internal::CaptureStdout();
-        game.init("Quorvel demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, true);
-        if (captureInit) initOutput = testing::internal::GetCapturedStdout();
-        SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
-        // The window and audio events of start-up would take the first frames' polls.
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        settle();
     }
 
     // Walks the intro to play (the start room stands behind it).
