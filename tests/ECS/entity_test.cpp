@@ -8,27 +8,30 @@
 
 using Lines = std::vector<std::string>;
 
-// Type numbers count from 0 in the order kinds are first used in the process; ctest runs every test
-// in a process of its own, so these kinds are the first ones this process meets.
+// Type numbers are handed out from 0 in the order of first use, for the whole process: other tests may
+// have taken some already, so the kinds here are this test's own and the numbers count from the
+// first one it gets.
 TEST(ComponentTypeID, DenseFromZeroInOrderOfFirstUseAndStable) {
+    using OwnA = Probe<100>;
+    using OwnB = Probe<101>;
+    using OwnC = Probe<102>;
     Journal j;
     Manager m;
     Entity &first = m.addEntity();
     Entity &second = m.addEntity();
 
-    const ComponentID looked = getComponentTypeID<ProbeB>(); // a look-up counts as a first use
-    first.addComponent<ProbeA>("a1", j);                     // so does adding
-    second.addComponent<ProbeC>("c", j);
-    second.addComponent<ProbeA>("a2", j);
+    const ComponentID looked = getComponentTypeID<OwnB>(); // a look-up counts as a first use
+    first.addComponent<OwnA>("a1", j);                     // so does adding
+    second.addComponent<OwnC>("c", j);
+    second.addComponent<OwnA>("a2", j);
 
-    EXPECT_EQ(looked, 0u);
-    EXPECT_EQ(getComponentTypeID<ProbeA>(), 1u);
-    EXPECT_EQ(getComponentTypeID<ProbeC>(), 2u);
-    EXPECT_EQ(getComponentTypeID<ProbeB>(), 0u) << "asked again";
-    EXPECT_EQ(getNewComponentTypeID(), 3u) << "the counter stands after the last kind handed out";
+    EXPECT_EQ(getComponentTypeID<OwnA>(), looked + 1);
+    EXPECT_EQ(getComponentTypeID<OwnC>(), looked + 2);
+    EXPECT_EQ(getComponentTypeID<OwnB>(), looked) << "asked again";
+    EXPECT_EQ(getNewComponentTypeID(), looked + 3) << "the counter stands after the last kind handed out";
     // The shared number finds each entity's own component.
-    EXPECT_EQ(first.getComponent<ProbeA>().name, "a1");
-    EXPECT_EQ(second.getComponent<ProbeA>().name, "a2");
+    EXPECT_EQ(first.getComponent<OwnA>().name, "a1");
+    EXPECT_EQ(second.getComponent<OwnA>().name, "a2");
 }
 
 TEST(Entity, LastAddedComponentOfAKindWinsAndBothLive) {

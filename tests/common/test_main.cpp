@@ -140,19 +140,31 @@ private:
         running[pid] = Running{name, outputPath};
     }
 
+    // The child's report set off from ours, so that its summary lines do not read as this run's.
+    static std::string indented(const std::string& text) {
+        std::string out = "  | ";
+        for (char c : text) {
+            out += c;
+            if (c == '\n') out += "  | ";
+        }
+        return out;
+    }
+
     void reapOne() {
         int status = 0;
         const pid_t pid = waitpid(-1, &status, 0);
         auto it = running.find(pid);
         if (it == running.end()) return;
         Outcome o;
-        o.output = readFile(it->second.outputPath);
+        const std::string output = readFile(it->second.outputPath);
         const bool exitedZero = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (exitedZero && o.output.find("[  SKIPPED ] 1 test") != std::string::npos) {
+        if (exitedZero && output.find("[  SKIPPED ] 1 test") != std::string::npos) {
             o.kind = Outcome::skipped;
-        } else if (exitedZero && o.output.find("[  PASSED  ] 1 test.") != std::string::npos) {
+        } else if (exitedZero && output.find("[  PASSED  ] 1 test.") != std::string::npos) {
             o.kind = Outcome::passed;
-        } else {
+        }
+        o.output = indented(output);
+        if (o.kind == Outcome::failed) {
             o.output += WIFSIGNALED(status) ? "\n(the child process died of signal " +
                                                   std::to_string(WTERMSIG(status)) + ")"
                                             : "\n(the child process exited with status " +
