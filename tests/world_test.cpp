@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ECS/EnemyComponent.h"
+#include "ECS/TransformComponent.h"
+#include "Game.h"
 #include "RoomTable.h"
 #include "common/files.h"
 
@@ -61,24 +64,29 @@ const std::set<std::string> kKeyResetData = [] {
     return out;
 }();
 
+// An enemy of the game's own roster: its room, spawn point and box (x, y, width, height).
 struct Enemy {
     Coords room;
     int x, y, w, h;
 };
 
-const Enemy kRoster[] = {
-    {{2, -2}, 350, 350, 140, 200}, {{1, -1}, 350, 350, 70, 70},  {{1, 1}, 350, 100, 70, 70},
-    {{-1, 1}, 350, 350, 70, 70},   {{-1, 1}, 350, 450, 70, 70},  {{-1, 1}, 450, 350, 70, 70},
-    {{-1, 1}, 250, 350, 70, 70},   {{-1, 1}, 350, 250, 70, 70},  {{-1, 0}, 350, 350, 70, 140},
-    {{0, -1}, 350, 350, 70, 70},   {{3, 0}, 350, 350, 140, 200}, {{3, -2}, 350, 350, 140, 200},
-    {{3, -1}, 350, 350, 70, 70},   {{3, -1}, 350, 450, 70, 70},  {{3, -1}, 450, 350, 70, 70},
-    {{3, -1}, 250, 350, 70, 70},   {{3, -1}, 350, 250, 70, 70},  {{-2, 1}, 350, 350, 70, 70},
-    {{1, -8}, 350, 350, 41, 99},   {{1, -8}, 350, 350, 70, 70},  {{3, -5}, 350, 350, 70, 70},
-    {{2, -6}, 350, 350, 70, 70},   {{0, -6}, 350, 350, 70, 70},  {{-1, -7}, 350, 350, 70, 70},
-    {{3, -7}, 350, 350, 70, 70},   {{4, -7}, 350, 350, 70, 70},  {{4, -7}, 350, 450, 70, 70},
-    {{4, -7}, 450, 350, 70, 70},   {{4, -7}, 250, 350, 70, 70},  {{4, -7}, 350, 250, 70, 70},
-    {{4, -6}, 350, 100, 70, 70},
-};
+// The roster as start-up makes it, read back from the enemies it made where they spawn (with no renderer and no
+// mixer their pictures and sounds are not loaded).
+const std::vector<Enemy>& roster() {
+    static const std::vector<Enemy> out = [] {
+        std::vector<Enemy> r;
+        const std::size_t before = manager.entityCount();
+        createEnemyRoster();
+        for (std::size_t i = before; i < manager.entityCount(); ++i) {
+            Entity& made = manager.entityAt(i);
+            const EnemyComponent& e = made.getComponent<EnemyComponent>();
+            const TransformComponent& t = made.getComponent<TransformComponent>();
+            r.push_back({{e.mapx, e.mapy}, int(t.position.x), int(t.position.y), t.width, t.height});
+        }
+        return r;
+    }();
+    return out;
+}
 
 const std::string kTileChars = ".ABCDabcdefhijklmnopqrstuvwxyz";
 const std::string kPickups = "aklmnostw";      // taken and recorded in the room data file
@@ -390,7 +398,8 @@ TEST_F(World, ArrivalSpotsStandClear) {
 }
 
 TEST_F(World, RosterSpawnsInsideItsRooms) {
-    for (const Enemy& e : kRoster) {
+    ASSERT_FALSE(roster().empty());
+    for (const Enemy& e : roster()) {
         SCOPED_TRACE("enemy of (" + std::to_string(e.room.first) + ", " + std::to_string(e.room.second) +
                      ")");
         EXPECT_TRUE(known(e.room) && !kMonsterRooms.count(e.room));
