@@ -340,17 +340,15 @@ protected:
         int w = 0;
         int h = 0;
         SDL_GetRendererOutputSize(Game::renderer, &w, &h);
-        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
         SDL_RenderClear(Game::renderer);
         SDL_RenderCopy(Game::renderer, texture, nullptr, nullptr);
-        SDL_RenderReadPixels(Game::renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-        return pixels;
+        return readRgb(Game::renderer, nullptr, w, h);
     }
 };
 
 TEST_F(Playthrough, FromTitleToWin) {
     const auto started = std::chrono::steady_clock::now();
-    // The intro as a desktop sends it, once start-up's queued window and audio events are taken.
+    // The intro as a desktop sends it, once start-up's queued window and audio events are dropped.
     phase = "intro";
     tick();
     settle();

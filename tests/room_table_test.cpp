@@ -97,12 +97,8 @@ protected:
         if (HasFatalFailure()) return;
         const auto names = mapNames();
         for (std::size_t k = 0; k < names.size(); ++k) {
-            std::string text;
-            for (std::size_t cell = 0; cell < 400; ++cell) {
-                text += cell == k ? 'b' : '.';
-                text += cell % 20 == 19 ? '\n' : ',';
-            }
-            writeFile("res/map/" + names[k], text);
+            const int cell = static_cast<int>(k);
+            writeFile("res/map/" + names[k], roomMap({{cell % 20, cell / 20, 'b'}}));
         }
     }
 

@@ -34,12 +34,7 @@ protected:
 
     // A room map with one wall in cell `wall`, at res/map/<name>.
     void writeMapWithWall(const std::string& name, int wall) {
-        std::string text;
-        for (int cell = 0; cell < 400; ++cell) {
-            text += cell == wall ? 'b' : '.';
-            text += cell % 20 == 19 ? '\n' : ',';
-        }
-        writeFile("res/map/" + name, text);
+        writeFile("res/map/" + name, roomMap({{wall % 20, wall / 20, 'b'}}));
     }
     static std::vector<Entity*> standingWalls() {
         std::vector<Entity*> out;
