@@ -20,6 +20,7 @@
 #include "ECS/TransformComponent.h"
 #include "Game.h"
 #include "RoomTable.h"
+#include "Roster.h"
 #include "common/files.h"
 
 namespace {

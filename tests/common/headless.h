@@ -64,7 +64,7 @@ inline void linkBuiltRes(const std::filesystem::path& dir, const std::filesystem
 // Start-up as SDL_main does it: Game::init with the program's arguments, then the logical canvas.
 inline void start(Game& game) {
     game.init("Quorvel demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, true);
-    SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
+    SDL_RenderSetLogicalSize(Game::renderer, canvasSize, canvasSize);
 }
 
 // One pass of the frame loop, without its pause.
