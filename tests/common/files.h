@@ -27,6 +27,9 @@ struct Cell {
     int col;
     int row;
     char tile;
+    Cell(int c, int r, char t) : col(c), row(r), tile(t) {}
+    // The character first would still compile with the fields in the wrong order.
+    Cell(char, int, int) = delete;
 };
 
 // The text of a 20 x 20 room map: floor everywhere but the given cells, cells separated by commas,
