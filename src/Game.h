@@ -68,6 +68,9 @@ public:
     // --- rooms and room data files ---------------------------------------------
     static void changebg(const char* path);
     static void deletestars(const char* file);
+    // Appends the collected-pickup record of a pickup at `position` to the current room data file,
+    // through `file`, the collider's own stream, which stays open until the collider is destroyed.
+    static void recordpickup(std::ofstream& file, const Vector2D& position);
     static void removealldata();
     static void removekeydata();
 

@@ -6,6 +6,7 @@
 #include "ECS/ShooterComponent.h"
 #include "ECS/TileComponent.h"
 #include "Game.h"
+#include "RegularFile.h"
 
 Map::Map() {}
 
@@ -41,8 +42,10 @@ const SignText signTexts[] = {
 
 void Map::LoadMap(const char* path, const char* pathC, const char* bgpath, int sizeX, int sizeY) {
     Game::changebg(bgpath);
-    // The map is only read, so a read-only installation still builds its rooms.
-    std::ifstream mapFile(path, std::ios::in | std::ios::binary);
+    // The map is only read, so a read-only installation still builds its rooms. Anything but a regular
+    // file (a named pipe would wait for a writer) reads as a missing map.
+    std::ifstream mapFile;
+    if (isRegularFile(path)) mapFile.open(path, std::ios::in | std::ios::binary);
     Game::setcurrentpathc(pathC);
 
     // A file that ends early repeats the last character read; one with none builds floor.
@@ -100,5 +103,6 @@ void Map::AddTile(char id, int x, int y) {
 }
 
 void Map::deleteData(const char* path) {
+    if (!isRegularOrAbsent(path)) return;
     std::ofstream file(path, std::ios::out | std::ios::trunc);
 }
