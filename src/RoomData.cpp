@@ -6,19 +6,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "ECS/SpriteComponent.h"
 #include "ECS/TransformComponent.h"
 #include "Game.h"
 #include "Map.h"
 #include "RegularFile.h"
-
-void Game::changebg(const char* path) {
-    for (Entity* e : tiles) e->destroy();
-    for (Entity* e : colliders) e->destroy();
-    for (Entity* e : projectiles) e->destroy();
-    for (Entity* e : bullets) e->destroy();
-    background.getComponent<SpriteComponent>().changeTexture(path);
-}
 
 // Reads records (x, one skipped separator, y) until the first one that does not parse, and removes
 // every pickup standing at a recorded position.
