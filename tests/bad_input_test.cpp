@@ -324,7 +324,7 @@ TEST_F(UnpreparedGame, BackgroundDeclaringAHugeSizeIsRefusedAndTheGameRunsOn) {
     start(false, [] {
         fs::create_directories("data");
         fs::create_directories("res/img/bg");
-        writeAll("res/img/bg/sunflower2.png", pngDeclaring(16384, 16384));
+        writeFile("res/img/bg/sunflower2.png", pngDeclaring(16384, 16384));
     });
     resetPeakMemory();
     const long before = memoryKib("VmRSS:");

@@ -209,14 +209,14 @@ TEST_F(RoomDataTest, ResetsWithoutTheDataFolderChangeNothing) {
 // running into it, so both records hold at the next build.
 TEST_F(RoomDataTest, PickupAfterALastRecordWithoutLineEndKeepsBothRecords) {
     writeFile("data/open", "350,175");
-    const auto first = buildRoom({{'a', 10, 5}, {'a', 2, 10}}, "data/open");
+    const auto first = buildRoom({{10, 5, 'a'}, {2, 10, 'a'}}, "data/open");
     EXPECT_FALSE(at(first, 10, 5)->isActive());
     player.getComponent<TransformComponent>().position = Vector2D(70, 350);
     frame();
     EXPECT_FALSE(at(first, 2, 10)->isActive()) << "the player took the star";
     EXPECT_EQ(readFile("data/open"), "350,175\n70,350\n");
 
-    const auto again = buildRoom({{'a', 10, 5}, {'a', 2, 10}, {'a', 0, 0}}, "data/open");
+    const auto again = buildRoom({{10, 5, 'a'}, {2, 10, 'a'}, {0, 0, 'a'}}, "data/open");
     EXPECT_FALSE(at(again, 10, 5)->isActive());
     EXPECT_FALSE(at(again, 2, 10)->isActive());
     EXPECT_TRUE(at(again, 0, 0)->isActive());
@@ -227,7 +227,7 @@ TEST_F(RoomDataTest, PickupAfterALastRecordWithoutLineEndKeepsBothRecords) {
 // again are read.
 TEST_F(RoomDataTest, RecordThatCannotBeWrittenWholeLeavesNoTornRecord) {
     writeFile("data/full", "350,175\n");
-    const auto room = buildRoom({{'a', 10, 5}, {'a', 2, 10}, {'a', 16, 15}}, "data/full");
+    const auto room = buildRoom({{10, 5, 'a'}, {2, 10, 'a'}, {16, 15, 'a'}}, "data/full");
     {
         // Room for three more bytes; past that, writes fail instead of raising SIGXFSZ.
         rlimit saved{};
@@ -247,7 +247,7 @@ TEST_F(RoomDataTest, RecordThatCannotBeWrittenWholeLeavesNoTornRecord) {
     player.getComponent<TransformComponent>().position = Vector2D(560, 525);
     frame();
     EXPECT_EQ(readFile("data/full"), "350,175\n560,525\n");
-    const auto again = buildRoom({{'a', 10, 5}, {'a', 2, 10}, {'a', 16, 15}}, "data/full");
+    const auto again = buildRoom({{10, 5, 'a'}, {2, 10, 'a'}, {16, 15, 'a'}}, "data/full");
     EXPECT_FALSE(at(again, 10, 5)->isActive());
     EXPECT_TRUE(at(again, 2, 10)->isActive()) << "its record was never written: the star is back";
     EXPECT_FALSE(at(again, 16, 15)->isActive()) << "the record after the failed one counts";
