@@ -1,6 +1,6 @@
 // The test program's entry. Every test runs headless. The game keeps its state in globals, so a
-// process holds one whole game: when more than one test is selected, the program runs each selected
-// test in a child process of its own (itself again, with --gtest_filter naming that test), several
+// process holds one whole game: when more than one test is selected (or one is repeated), the program
+// runs each selected test in a child process of its own (itself again, with --gtest_filter naming that test), several
 // at a time, and reports each child's result as a test of its own under the suite prefix
 // "own_process/". With one test selected, as ctest runs them, the test runs in this process.
 //
@@ -199,9 +199,9 @@ private:
 };
 
 // Before each iteration, tells the children the order in which the tests will run (shuffled or not).
-class PlanChildren : public testing::Environment {
+class PlanChildren : public testing::EmptyTestEventListener {
 public:
-    void SetUp() override {
+    void OnTestIterationStart(const testing::UnitTest& /*all*/, int /*iteration*/) override {
         std::vector<std::string> order;
         const testing::UnitTest& all = *testing::UnitTest::GetInstance();
         for (int i = 0; i < all.total_test_suite_count(); ++i) {
@@ -216,8 +216,8 @@ public:
     }
 };
 
-// Registers a stand-in for each selected test and selects only those; false when fewer than two are
-// selected.
+// Registers a stand-in for each selected test and selects only those; false when one test is selected
+// to run once, which this process runs itself.
 bool runInChildren(const std::string& self) {
     const std::string filter = GTEST_FLAG_GET(filter);
     struct Selected {
@@ -236,7 +236,7 @@ bool runInChildren(const std::string& self) {
                                   t.line()});
         }
     }
-    if (chosen.size() < 2) return false;
+    if (chosen.size() < 2 && GTEST_FLAG_GET(repeat) == 1) return false;
     children = new Children(self);
     for (const Selected& s : chosen) {
         const std::string full = s.suite + "." + s.name;
@@ -245,7 +245,7 @@ bool runInChildren(const std::string& self) {
                               [full]() -> OwnProcessTest* { return new OwnProcessTest(full); });
     }
     GTEST_FLAG_SET(filter, std::string(kPrefix) + "*");
-    testing::AddGlobalTestEnvironment(new PlanChildren);
+    testing::UnitTest::GetInstance()->listeners().Append(new PlanChildren);
     return true;
 }
 
