@@ -21,6 +21,7 @@
 #include "ECS/TransformComponent.h"
 #include "Map.h"
 #include "common/GameFixture.h"
+#include "common/rooms_helpers.h"
 
 namespace fs = std::filesystem;
 
@@ -143,10 +144,11 @@ TEST_F(UnpreparedGame, DataThatIsAFileIsLeftAloneAndTheGameRuns) {
     EXPECT_EQ(readAll(dir / "data"), "not a folder\n");
 }
 
-// A read-only data/: the records cannot be written or emptied. Root ignores permission bits, so under
-// root only the absence of a crash is checked.
+// A read-only data/: the records cannot be written or emptied. Root ignores permission bits, so the
+// game plays as an ordinary user.
 TEST_F(UnpreparedGame, ReadOnlyDataFolderKeepsItsRecordsAndTheGameRuns) {
     start(true, [] {
+        fs::permissions(".", fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
         fs::create_directory("data");
         writeAll("data/0-0", "350,350\n");
         writeAll("data/1-0", "0,0\n");
@@ -154,13 +156,14 @@ TEST_F(UnpreparedGame, ReadOnlyDataFolderKeepsItsRecordsAndTheGameRuns) {
         fs::permissions("data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     });
-    frame();
-    playThenQuit();
-    if (geteuid() != 0) {
-        EXPECT_EQ(readAll(dir / "data/0-0"), "350,350\n");
-        EXPECT_EQ(readAll(dir / "data/1-0"), "0,0\n");
-        EXPECT_FALSE(fs::exists(dir / "data/0-1")) << "no file can be made in a read-only folder";
+    {
+        rooms::Unprivileged asNobody;
+        frame();
+        playThenQuit();
     }
+    EXPECT_EQ(readAll(dir / "data/0-0"), "350,350\n");
+    EXPECT_EQ(readAll(dir / "data/1-0"), "0,0\n");
+    EXPECT_FALSE(fs::exists(dir / "data/0-1")) << "no file can be made in a read-only folder";
 }
 
 // --- map files of any bytes ---------------------------------------------------------------------
