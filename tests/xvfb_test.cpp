@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -130,6 +131,44 @@ struct Picture {
     }
 };
 
+// Where the canvas lies in a screenshot: the box of its lit pixels (a room lights all of its own).
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0; // right and bottom exclusive
+};
+Box litBox(const Picture& p) {
+    Box b{p.width, p.height, 0, 0};
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (p.pixels[static_cast<std::size_t>(y) * p.width + x] == 0) continue;
+            b.left = std::min(b.left, x);
+            b.top = std::min(b.top, y);
+            b.right = std::max(b.right, x + 1);
+            b.bottom = std::max(b.bottom, y + 1);
+        }
+    }
+    return b;
+}
+
+// Whether the middle of map cell (col, row) of the canvas at `canvas` looks different in the two
+// screenshots.
+bool cellDiffers(const Picture& a, const Picture& b, const Box& canvas, int col, int row) {
+    if (a.width != b.width || a.height != b.height || a.pixels.empty() || canvas.right <= canvas.left) return true;
+    const double sx = (canvas.right - canvas.left) / 700.0;
+    const double sy = (canvas.bottom - canvas.top) / 700.0;
+    const int cx = canvas.left + static_cast<int>((35 * col + 17.5) * sx);
+    const int cy = canvas.top + static_cast<int>((35 * row + 17.5) * sy);
+    int differ = 0;
+    int total = 0;
+    for (int y = cy - 6; y <= cy + 6; ++y) {
+        for (int x = cx - 6; x <= cx + 6; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * a.width + x;
+            differ += a.pixels[i] != b.pixels[i];
+            ++total;
+        }
+    }
+    return differ * 2 > total;
+}
+
 Picture readPicture(const fs::path& path) {
     Picture p;
     SDL_Surface* raw = IMG_Load(path.c_str());
@@ -196,17 +235,25 @@ protected:
         return std::system(line.c_str()) == 0;
     }
 
-    // Screenshots until the screen shows a drawn picture (lit and colourful), for at most ten seconds:
-    // a loaded machine may take a while to map the window and draw its first frames.
-    Picture drawnScreenshot(const std::string& name) {
+    // Screenshots until one satisfies `done`, for at most `limit`; returns the last one taken. A loaded
+    // machine may take a while to map the window, draw its frames or follow a key.
+    template <typename Done>
+    Picture screenshotWhen(const std::string& name, Done done, std::chrono::milliseconds limit = 30000ms) {
+        const auto end = std::chrono::steady_clock::now() + limit;
         Picture shot;
-        for (int i = 0; i < 20; ++i) {
+        do {
             shot = screenshot(name);
-            if (shot.loaded && shot.litShare() > 0.25 && shot.distinctColours() >= 8u) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        }
+            if (shot.loaded && done(shot)) break;
+            // The screenshot holds the X server for a moment; leave the game time to go on.
+            std::this_thread::sleep_for(250ms);
+        } while (std::chrono::steady_clock::now() < end);
         return shot;
     }
+
+    // A drawn picture: lit and colourful.
+    static bool drawn(const Picture& p) { return p.litShare() > 0.25 && p.distinctColours() >= 8u; }
+
+    Picture drawnScreenshot(const std::string& name) { return screenshotWhen(name, drawn); }
 
     Picture screenshot(const std::string& name) {
         const fs::path file = dir / (name + ".png");
@@ -256,7 +303,6 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
     }
     ASSERT_TRUE(windowShown) << "no window named 'Quorvel demo' appeared:\n" << readAll(dir / "game.log");
     x("xdotool search --onlyvisible --name 'Quorvel demo' windowfocus --sync");
-    std::this_thread::sleep_for(1500ms);
 
     // --- the title
     // --------------------------------------------------------------------------------------------
@@ -267,17 +313,29 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
 
     // --- through the intro and into the next room
     // -------------------------------------------------------------
-    for (int i = 0; i < 3; ++i) {
+    // Each press of E changes the full-screen picture; the third one leaves the start room in view.
+    Picture shown = title;
+    for (int press = 1; press <= 3; ++press) {
         key("e");
-        std::this_thread::sleep_for(1500ms);
+        const Picture before = shown;
+        shown = screenshotWhen("intro" + std::to_string(press),
+                               [&](const Picture& p) { return drawn(p) && p.shareDifferentFrom(before) > 0.2; });
+        ASSERT_GT(shown.shareDifferentFrom(before), 0.2) << "press " << press << " of E changed nothing";
     }
-    // The start room is open to the right along the player's row.
+    const Picture start = shown;
+    // The start room is open to the right along the player's row. The next room has walls at the
+    // right end of the rows above and below it, where the start room has floor: when they show, the
+    // player is in the next room.
+    const Box canvas = litBox(start);
+    auto nextRoomShows = [&](const Picture& p) {
+        return cellDiffers(p, start, canvas, 19, 8) && cellDiffers(p, start, canvas, 19, 9) &&
+               cellDiffers(p, start, canvas, 19, 11);
+    };
     EXPECT_TRUE(x("xdotool keydown Right"));
-    std::this_thread::sleep_for(2000ms);
+    const Picture room = screenshotWhen("room", [&](const Picture& p) { return drawn(p) && nextRoomShows(p); });
     EXPECT_TRUE(x("xdotool keyup Right"));
-    std::this_thread::sleep_for(500ms);
-    const Picture room = drawnScreenshot("room");
     ASSERT_TRUE(room.loaded);
+    EXPECT_TRUE(nextRoomShows(room)) << "the player did not reach the next room";
     EXPECT_GT(room.litShare(), 0.25) << "the room is mostly black";
     EXPECT_GE(room.distinctColours(), 8u) << "the room is nearly blank";
     EXPECT_GT(room.shareDifferentFrom(title), 0.2) << "the title still covers the screen";
