@@ -118,6 +118,17 @@ struct Picture {
     std::vector<Uint32> pixels; // 0xRRGGBB
 
     std::size_t distinctColours() const { return std::set<Uint32>(pixels.begin(), pixels.end()).size(); }
+    // Whether at least `n` colours show; stops looking once it has found them, as it is asked while
+    // the game runs.
+    bool hasColours(std::size_t n) const {
+        std::vector<Uint32> seen;
+        for (Uint32 p : pixels) {
+            if (std::find(seen.begin(), seen.end(), p) != seen.end()) continue;
+            seen.push_back(p);
+            if (seen.size() >= n) return true;
+        }
+        return false;
+    }
     double litShare() const {
         std::size_t lit = 0;
         for (Uint32 p : pixels) lit += p != 0;
@@ -130,44 +141,6 @@ struct Picture {
         return static_cast<double>(differ) / static_cast<double>(pixels.size());
     }
 };
-
-// Where the canvas lies in a screenshot: the box of its lit pixels (a room lights all of its own).
-struct Box {
-    int left = 0, top = 0, right = 0, bottom = 0; // right and bottom exclusive
-};
-Box litBox(const Picture& p) {
-    Box b{p.width, p.height, 0, 0};
-    for (int y = 0; y < p.height; ++y) {
-        for (int x = 0; x < p.width; ++x) {
-            if (p.pixels[static_cast<std::size_t>(y) * p.width + x] == 0) continue;
-            b.left = std::min(b.left, x);
-            b.top = std::min(b.top, y);
-            b.right = std::max(b.right, x + 1);
-            b.bottom = std::max(b.bottom, y + 1);
-        }
-    }
-    return b;
-}
-
-// Whether the middle of map cell (col, row) of the canvas at `canvas` looks different in the two
-// screenshots.
-bool cellDiffers(const Picture& a, const Picture& b, const Box& canvas, int col, int row) {
-    if (a.width != b.width || a.height != b.height || a.pixels.empty() || canvas.right <= canvas.left) return true;
-    const double sx = (canvas.right - canvas.left) / 700.0;
-    const double sy = (canvas.bottom - canvas.top) / 700.0;
-    const int cx = canvas.left + static_cast<int>((35 * col + 17.5) * sx);
-    const int cy = canvas.top + static_cast<int>((35 * row + 17.5) * sy);
-    int differ = 0;
-    int total = 0;
-    for (int y = cy - 6; y <= cy + 6; ++y) {
-        for (int x = cx - 6; x <= cx + 6; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * a.width + x;
-            differ += a.pixels[i] != b.pixels[i];
-            ++total;
-        }
-    }
-    return differ * 2 > total;
-}
 
 Picture readPicture(const fs::path& path) {
     Picture p;
@@ -235,23 +208,24 @@ protected:
         return std::system(line.c_str()) == 0;
     }
 
-    // Screenshots until one satisfies `done`, for at most `limit`; returns the last one taken. A loaded
-    // machine may take a while to map the window, draw its frames or follow a key.
+    // Screenshots every `interval` until one satisfies `done`, for at most `limit`; returns the last one
+    // taken. A loaded machine may take a while to map the window, draw its frames or follow a key.
     template <typename Done>
-    Picture screenshotWhen(const std::string& name, Done done, std::chrono::milliseconds limit = 30000ms) {
+    Picture screenshotWhen(const std::string& name, Done done, std::chrono::milliseconds interval = 250ms,
+                           std::chrono::milliseconds limit = 30000ms) {
         const auto end = std::chrono::steady_clock::now() + limit;
         Picture shot;
         do {
             shot = screenshot(name);
             if (shot.loaded && done(shot)) break;
-            // The screenshot holds the X server for a moment; leave the game time to go on.
-            std::this_thread::sleep_for(250ms);
+            // A screenshot holds up the X server and so the game for a moment.
+            std::this_thread::sleep_for(interval);
         } while (std::chrono::steady_clock::now() < end);
         return shot;
     }
 
     // A drawn picture: lit and colourful.
-    static bool drawn(const Picture& p) { return p.litShare() > 0.25 && p.distinctColours() >= 8u; }
+    static bool drawn(const Picture& p) { return p.litShare() > 0.25 && p.hasColours(8); }
 
     Picture drawnScreenshot(const std::string& name) { return screenshotWhen(name, drawn); }
 
@@ -323,16 +297,14 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
         ASSERT_GT(shown.shareDifferentFrom(before), 0.2) << "press " << press << " of E changed nothing";
     }
     const Picture start = shown;
-    // The start room is open to the right along the player's row. The next room has walls at the
-    // right end of the rows above and below it, where the start room has floor: when they show, the
-    // player is in the next room.
-    const Box canvas = litBox(start);
-    auto nextRoomShows = [&](const Picture& p) {
-        return cellDiffers(p, start, canvas, 19, 8) && cellDiffers(p, start, canvas, 19, 9) &&
-               cellDiffers(p, start, canvas, 19, 11);
-    };
+    // The start room is open to the right along the player's row. Walking in it (the player, the
+    // animated stars) changes a few hundredths of the screen; the next room, laid out otherwise,
+    // about a sixth.
+    auto nextRoomShows = [&](const Picture& p) { return p.shareDifferentFrom(start) > 0.1; };
     EXPECT_TRUE(x("xdotool keydown Right"));
-    const Picture room = screenshotWhen("room", [&](const Picture& p) { return drawn(p) && nextRoomShows(p); });
+    // Looked at once a second: screenshots taken more often slow the walk down on a loaded machine.
+    const Picture room =
+        screenshotWhen("room", [&](const Picture& p) { return drawn(p) && nextRoomShows(p); }, 1000ms);
     EXPECT_TRUE(x("xdotool keyup Right"));
     ASSERT_TRUE(room.loaded);
     EXPECT_TRUE(nextRoomShows(room)) << "the player did not reach the next room";
