@@ -18,6 +18,8 @@
 #include "ECS/TransformComponent.h"
 #include "ECS/UIlabel.h"
 #include "Map.h"
+#include "RoomTable.h"
+#include "Roster.h"
 
 // --- globals built before the entry, in this order -----------------------------
 Manager manager;
@@ -55,7 +57,7 @@ SDL_Color yellow = {255, 255, 0, 255};
 SDL_Color red = {255, 0, 0, 255};
 
 // --- game state ------------------------------------------------------------------
-unsigned int fg = 1;
+unsigned int fg = introTitle;
 bool keyrelease = false;
 bool gameOver = false;
 bool maploaded = false;
@@ -93,15 +95,17 @@ void restart() {
     Game::removekeydata();
     TransformComponent& t = playerTransform();
     if (level == 1) {
-        Map::LoadMap("res/map/0-0", "data/0-0", "res/img/bg/sunflower2.png", 20, 20);
+        Map::LoadMap("res/map/0-0", "data/0-0", "res/img/bg/sunflower2.png", roomTilesPerSide,
+                     roomTilesPerSide);
         t.mapPos = Vector2D(0, 0);
         t.position = Vector2D(350, 350);
-        se.playMusicTrack(2);
+        se.playMusicTrack(musicLevel1);
     } else if (level == 2) {
-        Map::LoadMap("res/map/flower1", "data/flower1", "res/img/bg/bg.png", 20, 20);
+        Map::LoadMap("res/map/flower1", "data/flower1", "res/img/bg/bg.png", roomTilesPerSide,
+                     roomTilesPerSide);
         t.mapPos = Vector2D(1, -4);
         t.position = Vector2D(350, 350);
-        se.playMusicTrack(5);
+        se.playMusicTrack(musicAria);
     }
 }
 
@@ -145,13 +149,13 @@ void Game::init(const char* title, int xpos, int ypos, int width, int height, bo
 
     // --- background, counters and the full-screen picture -----------------------
     background.addGroup(groupBackground);
-    background.addComponent<TransformComponent>(0, 0, 700, 700, 1);
+    background.addComponent<TransformComponent>(0, 0, canvasSize, canvasSize, 1);
     background.addComponent<SpriteComponent>(" ");
 
     starUI.addComponent<UILabel>(1, -5, "0", "sans2", yellow);
     hpUI.addComponent<UILabel>(644, -5, "0", "sans2", yellow);
 
-    frontground.addComponent<TransformComponent>(0, 0, 700, 700, 1);
+    frontground.addComponent<TransformComponent>(0, 0, canvasSize, canvasSize, 1);
     frontground.addComponent<SpriteComponent>("res/img/fg/title.png");
 
     // --- sound effects and music ---------------------------------------------------
@@ -169,7 +173,7 @@ void Game::init(const char* title, int xpos, int ypos, int width, int height, bo
     se.addMusicTrack("res/audio/bgm/aria.wav");
     se.addMusicTrack("res/audio/bgm/end.wav");
 
-    se.playMusicTrack(1);
+    se.playMusicTrack(musicTitle);
 }
 
 void Game::handleEvents() {
@@ -193,27 +197,27 @@ void Game::handleEvents() {
 
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
         const SDL_Keycode sym = event.key.keysym.sym;
-        if (sym == SDLK_r && fg == 1) {
+        if (sym == SDLK_r && fg == introTitle) {
             removealldata();
-            se.playSoundEffect(1);
+            se.playSoundEffect(sfxDeleted);
         }
         if (sym == SDLK_ESCAPE) {
             isRunning = false;
             removealldata();
         }
         if (sym == SDLK_e && gameOver) restart();
-        if (sym == SDLK_e && fg == 1) foregroundSprite().changeTexture("res/img/fg/fg1.png");
-        if (sym == SDLK_e && fg == 2) fgbyseconds(70, "res/img/fg/ch1.png");
-        if (sym == SDLK_e && fg == 3) se.playMusicTrack(2);
+        if (sym == SDLK_e && fg == introTitle) foregroundSprite().changeTexture("res/img/fg/fg1.png");
+        if (sym == SDLK_e && fg == introStory1) fgbyseconds(70, "res/img/fg/ch1.png");
+        if (sym == SDLK_e && fg == introStory2) se.playMusicTrack(musicLevel1);
     }
     if (event.type == SDL_KEYUP) {
         const SDL_Keycode sym = event.key.keysym.sym;
-        if (sym == SDLK_e && fg == 1) {
+        if (sym == SDLK_e && fg == introTitle) {
             keyrelease = true;
-            fg = 2;
+            fg = introStory1;
         }
-        if (sym == SDLK_e && fg == 2) keyrelease = true;
-        if (sym == SDLK_e && fg == 3) keyrelease = true;
+        if (sym == SDLK_e && fg == introStory1) keyrelease = true;
+        if (sym == SDLK_e && fg == introStory2) keyrelease = true;
     }
     if (event.type == SDL_QUIT) {
         isRunning = false;
@@ -222,58 +226,58 @@ void Game::handleEvents() {
 }
 
 void Game::update() {
-    // --- 1. intro advance: waits for an event whose key symbol reads 0 --------
+    // --- intro advance: waits for an event whose key symbol reads 0 --------------
     if (keyrelease && event.key.keysym.sym == 0) {
         keyrelease = false;
         ++fg;
     }
 
-    // --- 2. hit-point cap ------------------------------------------------------------
+    // --- hit-point cap -----------------------------------------------------------
     if (HP > maxhp) HP = maxhp;
 
-    // --- 3. foreground timer ---------------------------------------------------------
+    // --- foreground timer --------------------------------------------------------
     if (currenttime < maxtime) ++currenttime;
     if (currenttime > maxtime) currenttime = 0;
     if (currenttime == maxtime) {
-        if (!gameOver && fg > 3) foregroundSprite().changeTexture(" ");
+        if (!gameOver && fg >= introPlay) foregroundSprite().changeTexture(" ");
         currenttime = 0;
         maxtime = 0;
     }
 
-    // --- 4. speed floor ----------------------------------------------------------------
+    // --- speed floor -------------------------------------------------------------
     if (speed <= 0) speed = 0.1f;
 
-    // --- 5. death ----------------------------------------------------------------------
+    // --- death -------------------------------------------------------------------
     if (HP < 0 && !gameOver) {
         std::cout << "died" << std::endl;
         gameOver = true;
         foregroundSprite().changeTexture("res/img/fg/gameover.png");
-        se.playMusicTrack(0);
+        se.playMusicTrack(musicDeath);
     }
 
-    // --- 6. counters -------------------------------------------------------------------
+    // --- counters ----------------------------------------------------------------
     starUI.getComponent<UILabel>().SetLabelText(std::to_string(starcount), "sans2");
     hpUI.getComponent<UILabel>().SetLabelText(std::to_string(HP), "sans2");
 
-    // --- 7. pickup animation -----------------------------------------------------------
+    // --- pickup animation --------------------------------------------------------
     for (Entity* s : stars) s->getComponent<SpriteComponent>().Play("Star");
 
-    // --- 8. snapshot of where the player stood before it moves -------------------------
+    // --- snapshot of where the player stood before it moves ----------------------
     const SDL_Rect playerCol = player.getComponent<ColliderComponent>().collider;
     const Vector2D playerPos = playerTransform().position;
 
-    // --- 9. entity update ----------------------------------------------------------------
+    // --- entity update -----------------------------------------------------------
     manager.refresh();
     manager.update();
 
-    // --- 10. walls: a move that started inside a wall is undone ----------------------------
+    // --- walls: a move that started inside a wall is undone ----------------------
     for (Entity* c : colliders) {
         if (Collision::AABB(c->getComponent<ColliderComponent>().collider, playerCol)) {
             playerTransform().position = playerPos;
         }
     }
 
-    // --- 11. the player's shots against enemies and bombs -----------------------------------
+    // --- the player's shots against enemies and bombs ----------------------------
     const std::size_t shotCount = projectiles.size();
     for (std::size_t i = 0; i < shotCount; ++i) {
         Entity* p = projectiles[i];
@@ -306,30 +310,30 @@ void Game::update() {
         }
     }
 
-    // --- 12. screen edges: walking off the canvas enters the neighbouring room --------------
+    // --- screen edges: walking off the canvas enters the neighbouring room -------
     TransformComponent& t = playerTransform();
     if (t.position.x < -30) {
         t.mapPos.x += 1.0f;
-        t.position.x = 699;
+        t.position.x = canvasSize - 1;
         maploaded = false;
     }
-    if (t.position.x > 700) {
+    if (t.position.x > canvasSize) {
         t.mapPos.x -= 1.0f;
         t.position.x = -29;
         maploaded = false;
     }
     if (t.position.y < -30) {
         t.mapPos.y += 1.0f;
-        t.position.y = 699;
+        t.position.y = canvasSize - 1;
         maploaded = false;
     }
-    if (t.position.y > 700) {
+    if (t.position.y > canvasSize) {
         t.mapPos.y -= 1.0f;
         t.position.y = -29;
         maploaded = false;
     }
 
-    // --- 13. the room step ---------------------------------------------------------------------
+    // --- the room step -----------------------------------------------------------
     roomStep();
 }
 

@@ -8,13 +8,15 @@
 #include "AssetManager.h"
 #include "Audio.h"
 #include "ECS/ECS.h"
+#include "GameConstants.h"
 #include "Vector2D.h"
 
 class ColliderComponent;
 class Map;
 
-// The game: start-up, one frame of events, rules and drawing, and shutdown. Its state lives in the
-// globals below and in these statics; components reach it only through the static services.
+// The game: start-up, one frame of events, rules and drawing, and shutdown, in Game.cpp. Its state
+// lives in the globals below and in these statics; components reach it only through the static
+// services, whose bodies are in the source file named over each group.
 class Game {
 public:
     Game();
@@ -32,17 +34,19 @@ public:
     static SDL_Event event;
     static AssetManager* assets;
 
-    // --- state services -------------------------------------------------------
+    // --- state services: GameState.cpp -------------------------------------------
+    // Whether `col` overlaps the player's collider; every touch test uses it, not only coins.
     static bool coinplayer(const ColliderComponent& col);
     static void starplus();
     static void playerDamage(int dmg);
     static Vector2D getplayerpos();
     static Vector2D getplayermap();
     static void playsfx(int sfx);
-    // Statistics by number: 1 speed, 2 ballspeed, 3 maxhp, 4 HP, 5 starcount, 6 pdamamge,
-    // 7 item1 (read only), 8 level (read only); the int ones are stored truncated toward zero.
+    // Statistics by number (the Stat names): 1 speed, 2 ballspeed, 3 maxhp, 4 HP, 5 starcount,
+    // 6 pdamamge, 7 item1 (read only), 8 level (read only); the int ones are stored truncated toward zero.
     static float getStat(unsigned int bruh);
     static void setStat(unsigned int bruh, float value);
+    // Shows `path` as the full-screen picture for `time` frames: the count is in frames, not seconds.
     static void fgbyseconds(int time, const char* path);
     static void setcurrentpathc(const char* path);
     static std::string getcurrentpathc();
@@ -50,9 +54,10 @@ public:
     static void key2true();
     static void key3true();
     static bool getkeybool(unsigned int keynum);
+    // 1 while the first power-up item (the four-way shot) is owned, else 0; nothing calls it.
     static int skullblue();
 
-    // --- spawned entities and level changes ------------------------------------
+    // --- spawned entities, items and level changes: Spawn.cpp --------------------
     static void shyoot(float posx, float posy, float velx, float vely, bool enemybullet, const char* imgpath);
     static void explosion(int x, int y, int s);
     static void createTextBox(std::string text, std::string text2);
@@ -62,23 +67,28 @@ public:
     static void changelevel();
     static void bosstime();
     static void win();
+
+    // --- the enemy roster: Roster.cpp --------------------------------------------
     static void makenemy(float speed, int sizex, int sizey, int posx, int posy, int mapx, int mapy, int hp,
                          const char* file, unsigned int anim);
 
-    // --- rooms and room data files ---------------------------------------------
+    // --- rooms: Map.cpp ----------------------------------------------------------
+    // Clears the standing room (destroys its tiles, walls and shots), then sets the background picture.
     static void changebg(const char* path);
+
+    // --- room data files: RoomData.cpp -------------------------------------------
+    // Removes every pickup standing at a position that `file` records, whatever its kind.
     static void deletestars(const char* file);
+    // Appends the collected-pickup record of a pickup at `position` to the current room data file,
+    // through `file`, the collider's own stream, which stays open until the collider is destroyed.
+    static void recordpickup(std::ofstream& file, const Vector2D& position);
+    // The full progress reset: empties a fixed list of room data files and also forgets the keys.
     static void removealldata();
     static void removekeydata();
 
 private:
     bool isRunning = false;
 };
-
-// The 31 enemies of both levels, made once at start-up.
-void createEnemyRoster();
-// The room step of every frame: builds the room at the player's room coordinates once they change.
-void roomStep();
 
 enum groupLabels : std::size_t {
     groupMap,

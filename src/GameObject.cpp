@@ -11,8 +11,8 @@ GameObject::~GameObject() {
 }
 
 void GameObject::Update() {
-    srcRect = {0, 0, 35, 35};
-    destRect = {xpos, ypos, 35, 35};
+    srcRect = {0, 0, tileSize, tileSize};
+    destRect = {xpos, ypos, tileSize, tileSize};
 }
 
 void GameObject::Render() { SDL_RenderCopy(Game::renderer, objTexture, &srcRect, &destRect); }

@@ -30,14 +30,14 @@ void Game::playsfx(int sfx) { se.playSoundEffect(sfx); }
 
 float Game::getStat(unsigned int bruh) {
     switch (bruh) {
-    case 1: return speed;
-    case 2: return ballspeed;
-    case 3: return static_cast<float>(maxhp);
-    case 4: return static_cast<float>(HP);
-    case 5: return static_cast<float>(starcount);
-    case 6: return static_cast<float>(pdamamge);
-    case 7: return item1 ? 1.0f : 0.0f;
-    case 8: return static_cast<float>(level);
+    case statSpeed: return speed;
+    case statBallspeed: return ballspeed;
+    case statMaxhp: return static_cast<float>(maxhp);
+    case statHP: return static_cast<float>(HP);
+    case statStarcount: return static_cast<float>(starcount);
+    case statPdamamge: return static_cast<float>(pdamamge);
+    case statItem1: return item1 ? 1.0f : 0.0f;
+    case statLevel: return static_cast<float>(level);
     default: return 0.0f;
     }
 }
@@ -57,12 +57,12 @@ int truncated(float value) {
 
 void Game::setStat(unsigned int bruh, float value) {
     switch (bruh) {
-    case 1: speed = value; break;
-    case 2: ballspeed = value; break;
-    case 3: maxhp = truncated(value); break;
-    case 4: HP = truncated(value); break;
-    case 5: starcount = truncated(value); break;
-    case 6: pdamamge = truncated(value); break;
+    case statSpeed: speed = value; break;
+    case statBallspeed: ballspeed = value; break;
+    case statMaxhp: maxhp = truncated(value); break;
+    case statHP: HP = truncated(value); break;
+    case statStarcount: starcount = truncated(value); break;
+    case statPdamamge: pdamamge = truncated(value); break;
     default: break;
     }
 }

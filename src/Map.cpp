@@ -4,8 +4,10 @@
 
 #include "ECS/ColliderComponent.h"
 #include "ECS/ShooterComponent.h"
+#include "ECS/SpriteComponent.h"
 #include "ECS/TileComponent.h"
 #include "Game.h"
+#include "RegularFile.h"
 
 Map::Map() {}
 
@@ -39,10 +41,20 @@ const SignText signTexts[] = {
 
 } // namespace
 
+void Game::changebg(const char* path) {
+    for (Entity* e : tiles) e->destroy();
+    for (Entity* e : colliders) e->destroy();
+    for (Entity* e : projectiles) e->destroy();
+    for (Entity* e : bullets) e->destroy();
+    background.getComponent<SpriteComponent>().changeTexture(path);
+}
+
 void Map::LoadMap(const char* path, const char* pathC, const char* bgpath, int sizeX, int sizeY) {
     Game::changebg(bgpath);
-    // The map is only read, so a read-only installation still builds its rooms.
-    std::ifstream mapFile(path, std::ios::in | std::ios::binary);
+    // The map is only read, so a read-only installation still builds its rooms. Anything but a regular
+    // file (a named pipe would wait for a writer) reads as a missing map.
+    std::ifstream mapFile;
+    if (isRegularFile(path)) mapFile.open(path, std::ios::in | std::ios::binary);
     Game::setcurrentpathc(pathC);
 
     // A file that ends early repeats the last character read; one with none builds floor.
@@ -50,7 +62,7 @@ void Map::LoadMap(const char* path, const char* pathC, const char* bgpath, int s
     for (int y = 0; y < sizeY; ++y) {
         for (int x = 0; x < sizeX; ++x) {
             readCell(mapFile, c);
-            AddTile(c, x * 35, y * 35);
+            AddTile(c, x * tileSize, y * tileSize);
             char separator;
             readCell(mapFile, separator);
         }
@@ -65,7 +77,7 @@ void Map::AddTile(char id, int x, int y) {
     const TileComponent& t = tile.addComponent<TileComponent>(x, y, static_cast<int>(id));
 
     auto collider = [&](const char* tag, Group group) {
-        tile.addComponent<ColliderComponent>(tag, x, y, 35);
+        tile.addComponent<ColliderComponent>(tag, x, y, tileSize);
         tile.addGroup(group);
     };
 
@@ -86,7 +98,7 @@ void Map::AddTile(char id, int x, int y) {
     if (t.item) collider("item", groupCoin);
     if (t.sign >= 1 && t.sign <= 4) {
         const SignText& s = signTexts[t.sign - 1];
-        tile.addComponent<ColliderComponent>("sign", x, y, 35, s.text, s.text2);
+        tile.addComponent<ColliderComponent>("sign", x, y, tileSize, s.text, s.text2);
     }
     if (t.damagePlayer) collider("obstacle", groupObstacle);
     if (t.shooter >= 1 && t.shooter <= 5) {
@@ -100,5 +112,6 @@ void Map::AddTile(char id, int x, int y) {
 }
 
 void Map::deleteData(const char* path) {
+    if (!isRegularOrAbsent(path)) return;
     std::ofstream file(path, std::ios::out | std::ios::trunc);
 }

@@ -87,30 +87,30 @@ void roomStep() {
         return;
     }
 
-    Map::LoadMap(row->map, row->data, row->background, 20, 20);
+    Map::LoadMap(row->map, row->data, row->background, roomTilesPerSide, roomTilesPerSide);
     switch (row->entry) {
     case RoomEntry::enterShop:
-        se.playMusicTrack(3);
+        se.playMusicTrack(musicShop);
         shop = true;
         break;
     case RoomEntry::leaveShop:
         if (shop) {
-            se.playMusicTrack(2);
+            se.playMusicTrack(musicLevel1);
             shop = false;
         }
         break;
     case RoomEntry::enterRed:
         redworld = true;
-        se.playMusicTrack(4);
+        se.playMusicTrack(musicLevel1Red);
         break;
     case RoomEntry::leaveRed:
         if (redworld) {
-            se.playMusicTrack(2);
+            se.playMusicTrack(musicLevel1);
             redworld = false;
         }
         break;
     case RoomEntry::enterBoss:
-        se.playMusicTrack(6);
+        se.playMusicTrack(musicEnd);
         break;
     default:
         break;

@@ -21,3 +21,6 @@ extern const std::size_t roomTableSize;
 
 // The row at these room coordinates, compared exactly as floats; null when the table has none.
 const RoomRow* findRoom(float x, float y);
+
+// The room step of every frame: builds the room at the player's room coordinates once they change.
+void roomStep();

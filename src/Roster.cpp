@@ -1,5 +1,7 @@
 // The enemies of both levels: every one exists from start-up and wakes only in its own room.
 
+#include "Roster.h"
+
 #include "ECS/ColliderComponent.h"
 #include "ECS/EnemyComponent.h"
 #include "ECS/ShooterComponent.h"
@@ -29,7 +31,8 @@ void Game::makenemy(float speed, int sizex, int sizey, int posx, int posy, int m
         break;
     }
     enemy.addGroup(groupEnemies);
-    enemy.addComponent<ColliderComponent>("obstacle", 35, 35, 35, mapx, mapy);
+    // A tile-sized square at (35, 35) until its first update; from then on it follows the transform.
+    enemy.addComponent<ColliderComponent>("obstacle", tileSize, tileSize, tileSize, mapx, mapy);
     enemy.addComponent<EnemyComponent>(speed, mapx, mapy, posx, posy, hp, sizex, sizey, anim);
 }
 

@@ -12,6 +12,7 @@
 
 void Game::shyoot(float posx, float posy, float velx, float vely, bool enemybullet, const char* imgpath) {
     Entity& shot = manager.addEntity();
+    // The constructor with room coordinates: (35, 35) is never read for a shot, and its size stays a tile's.
     shot.addComponent<TransformComponent>(posx, posy, 35, 35);
     shot.addComponent<ProjectileComponent>(Vector2D(velx, vely));
     if (enemybullet) {
@@ -32,14 +33,14 @@ void Game::explosion(int x, int y, int s) {
     boom.addComponent<SpriteComponent>("res/img/boom.png", true).Play("Explosion");
     boom.addComponent<TimerComponent>(20);
     boom.addGroup(groupPlayer);
-    se.playSoundEffect(2);
+    se.playSoundEffect(sfxBoom);
 }
 
 namespace {
 
 // The panel and its two lines, shared by sign and item text boxes.
 void textBoxParts(Entity& box, std::string text, std::string text2) {
-    box.addComponent<TransformComponent>(0, 0, 700, 700, 1);
+    box.addComponent<TransformComponent>(0, 0, canvasSize, canvasSize, 1);
     box.addComponent<SpriteComponent>("res/img/textbox.png");
     box.addComponent<UILabel>(40, 520, std::move(text), "sans", red);
     box.addComponent<UILabel>(40, 545, std::move(text2), "sans", red);
@@ -92,8 +93,8 @@ void Game::changelevel() {
     TransformComponent& t = player.getComponent<TransformComponent>();
     t.mapPos = Vector2D(1, -4);
     t.position = Vector2D(350, 350);
-    se.playMusicTrack(5);
-    Map::LoadMap("res/map/flower1", "data/flower1", "res/img/bg/bg.png", 20, 20);
+    se.playMusicTrack(musicAria);
+    Map::LoadMap("res/map/flower1", "data/flower1", "res/img/bg/bg.png", roomTilesPerSide, roomTilesPerSide);
     kred = kblue = kgreen = false;
     removekeydata();
     level = 2;
@@ -103,8 +104,8 @@ void Game::bosstime() {
     TransformComponent& t = player.getComponent<TransformComponent>();
     t.mapPos = Vector2D(1, -8);
     t.position = Vector2D(350, 100);
-    Map::LoadMap("res/map/boss", "data/boss", "res/img/bg/end.png", 20, 20);
-    se.playMusicTrack(6);
+    Map::LoadMap("res/map/boss", "data/boss", "res/img/bg/end.png", roomTilesPerSide, roomTilesPerSide);
+    se.playMusicTrack(musicEnd);
 }
 
 void Game::win() {

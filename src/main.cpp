@@ -11,7 +11,7 @@ int SDL_main(int argc, char* argv[]) {
 
     game = new Game();
     game->init("Quorvel demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, true);
-    SDL_RenderSetLogicalSize(Game::renderer, 700, 700);
+    SDL_RenderSetLogicalSize(Game::renderer, canvasSize, canvasSize);
 
     while (game->running()) {
         const Uint32 frameStart = SDL_GetTicks();

@@ -2,12 +2,15 @@
 // has the size the game draws it at; and the generator writes the same bytes every time.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -22,8 +25,8 @@ namespace {
 
 const std::string kRes = std::string(QUORVEL_GAME_DIR) + "/res/";
 
-// What the top-left pixel must be: clear where the room shows through, opaque for
-// backgrounds, full scenes and solid blocks.
+// Clear: the room shows through, at least at the top-left corner. Opaque: every pixel is
+// opaque, as backgrounds, full scenes and solid blocks must be, so nothing behind them shows.
 enum class Corner { Clear, Opaque };
 
 struct Picture {
@@ -113,11 +116,49 @@ const Sound kSounds[] = {
     {"audio/bgm/level1red.wav", true}, {"audio/bgm/aria.wav", true},     {"audio/bgm/end.wav", true},
 };
 
-Uint8 alphaAt(SDL_Surface *s, int x, int y) {
+// A picture's alpha channel, row by row.
+struct Alpha {
+    int w = 0, h = 0;
+    std::vector<Uint8> a;
+    Uint8 at(int x, int y) const { return a[static_cast<size_t>(y * w + x)]; }
+};
+
+Alpha loadAlpha(const std::string &path) {
+    Alpha out;
+    SDL_Surface *s = IMG_Load(path.c_str());
+    if (!s) return out;
     SDL_Surface *rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    const Uint8 a = static_cast<const Uint8 *>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    SDL_FreeSurface(s);
+    out.w = rgba->w;
+    out.h = rgba->h;
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x)
+            out.a.push_back(static_cast<const Uint8 *>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]);
     SDL_FreeSurface(rgba);
-    return a;
+    return out;
+}
+
+// A mono 16-bit WAV file's samples.
+std::vector<int> loadSamples(const std::string &path) {
+    SDL_AudioSpec spec;
+    Uint8 *data = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) return {};
+    const auto *p = reinterpret_cast<const Sint16 *>(data);
+    std::vector<int> samples(p, p + bytes / 2);
+    SDL_FreeWAV(data);
+    return samples;
+}
+
+double rms(const std::vector<int> &samples) {
+    double sum = 0;
+    for (int s : samples)
+        sum += static_cast<double>(s) * s;
+    return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+double dbfs(double level) {
+    return 20 * std::log10(level / 32768.0);
 }
 
 // Every regular file under dir, by path relative to it, with its bytes.
@@ -164,23 +205,60 @@ TEST_F(Assets, EveryPictureLoadsAtItsSize) {
         ASSERT_NE(s, nullptr) << IMG_GetError();
         EXPECT_EQ(s->w, p.w);
         EXPECT_EQ(s->h, p.h);
-        const Uint8 a = alphaAt(s, 0, 0);
-        if (p.corner == Corner::Clear)
-            EXPECT_EQ(a, 0) << "the room should show through the corner";
-        else
-            EXPECT_EQ(a, 255) << "the corner should be opaque";
         SDL_FreeSurface(s);
+        const Alpha alpha = loadAlpha(kRes + p.path);
+        if (p.corner == Corner::Clear) {
+            EXPECT_EQ(alpha.at(0, 0), 0) << "the room should show through the corner";
+            continue;
+        }
+        int seeThrough = 0;
+        for (Uint8 a : alpha.a)
+            seeThrough += a != 255;
+        EXPECT_EQ(seeThrough, 0) << "pixels that are not opaque: the room would show through";
+    }
+}
+
+// The game draws an item's card over the whole canvas and the item text box over it, both
+// from (0, 0) at 700 x 700: no opaque pixel of a card may lie under an opaque pixel of the
+// box, or the box would hide part of the card.
+TEST_F(Assets, ItemCardsClearTheTextBox) {
+    struct Placed {
+        Alpha picture;
+        SDL_Rect at; // where the game draws the whole picture on the 700 x 700 canvas
+        // The alpha drawn at canvas pixel (x, y): 0 outside the rectangle.
+        Uint8 on(int x, int y) const {
+            if (x < at.x || y < at.y || x >= at.x + at.w || y >= at.y + at.h) return 0;
+            return picture.at((x - at.x) * picture.w / at.w, (y - at.y) * picture.h / at.h);
+        }
+    };
+    const Placed box{loadAlpha(kRes + "img/textbox.png"), {0, 0, 700, 700}};
+    ASSERT_EQ(box.picture.w, 700);
+    for (const char *file :
+         {"img/fg/item1.png", "img/fg/item2.png", "img/fg/item3.png", "img/fg/item4.png"}) {
+        SCOPED_TRACE(file);
+        const Placed card{loadAlpha(kRes + file), {0, 0, 700, 700}};
+        ASSERT_EQ(card.picture.w, 700);
+        int shown = 0, hidden = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < 700; ++y)
+            for (int x = 0; x < 700; ++x) {
+                if (card.on(x, y) == 0) continue;
+                ++shown;
+                if (box.on(x, y) == 0) continue;
+                if (hidden++ == 0) firstX = x, firstY = y;
+            }
+        EXPECT_GT(shown, 100000) << "the card should fill a good part of the canvas";
+        EXPECT_EQ(hidden, 0) << "card pixels under the text box, the first at (" << firstX << ", " << firstY
+                             << ")";
     }
 }
 
 TEST_F(Assets, TextBoxIsClearAboveItsPanel) {
-    SDL_Surface *s = IMG_Load((kRes + "img/textbox.png").c_str());
-    ASSERT_NE(s, nullptr) << IMG_GetError();
+    const Alpha box = loadAlpha(kRes + "img/textbox.png");
+    ASSERT_EQ(box.w, 700) << IMG_GetError();
     // The game writes its two lines at y 520 and 545 from x 40.
-    EXPECT_EQ(alphaAt(s, 350, 300), 0);
-    EXPECT_EQ(alphaAt(s, 40, 530), 255);
-    EXPECT_EQ(alphaAt(s, 650, 570), 255);
-    SDL_FreeSurface(s);
+    EXPECT_EQ(box.at(350, 300), 0);
+    EXPECT_EQ(box.at(40, 530), 255);
+    EXPECT_EQ(box.at(650, 570), 255);
 }
 
 TEST_F(Assets, SoundsLoadInTheMixer) {
@@ -228,6 +306,44 @@ TEST_F(Assets, SoundLengthsAndSilentEnds) {
         EXPECT_LE(std::abs(samples[0]), 64) << "first sample";
         EXPECT_LE(std::abs(samples[count - 1]), 64) << "last sample";
         SDL_FreeWAV(data);
+    }
+}
+
+// The mixer plays the music and the effects at full volume and adds them. The worst case the
+// game meets: up to three stars taken in one frame, and a fourth in the next, over the loudest
+// music. The music can be at any point when the stars come, so over every moment of every
+// track the loudest sum is the music's highest peak plus the stars' highest (or the same for
+// the lowest): that must stay inside 16 bits, while every effect stays well audible.
+TEST_F(Assets, MixOfStarsAndMusicDoesNotClip) {
+    constexpr size_t kFrame = 735; // samples in one frame of the game at 44100 Hz
+    int musicHigh = 0, musicLow = 0;
+    double loudest = 0;
+    for (const Sound &snd : kSounds) {
+        if (!snd.music) continue;
+        const std::vector<int> m = loadSamples(kRes + snd.path);
+        ASSERT_FALSE(m.empty()) << snd.path;
+        musicHigh = std::max(musicHigh, *std::max_element(m.begin(), m.end()));
+        musicLow = std::min(musicLow, *std::min_element(m.begin(), m.end()));
+        loudest = std::max(loudest, rms(m));
+    }
+    const std::vector<int> star = loadSamples(kRes + "audio/sfx/star.wav");
+    ASSERT_FALSE(star.empty());
+    std::vector<int> four(star.size() + kFrame, 0);
+    for (size_t i = 0; i < star.size(); ++i) {
+        four[i] += 3 * star[i];
+        four[i + kFrame] += star[i];
+    }
+    const int high = musicHigh + *std::max_element(four.begin(), four.end());
+    const int low = musicLow + *std::min_element(four.begin(), four.end());
+    const int worst = std::max(high, -low);
+    EXPECT_LT(worst, 32767) << "the mix peaks at " << dbfs(worst) << " dBFS";
+
+    for (const Sound &snd : kSounds) {
+        if (snd.music) continue;
+        SCOPED_TRACE(snd.path);
+        const double r = rms(loadSamples(kRes + snd.path));
+        EXPECT_GE(r, 0.5 * loudest) << "effect " << dbfs(r) << " dBFS RMS, loudest track " << dbfs(loudest)
+                                    << " dBFS RMS";
     }
 }
 

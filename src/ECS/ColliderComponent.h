@@ -40,90 +40,25 @@ public:
 
     void init() override { transform = &entity->getComponent<TransformComponent>(); }
 
+    // Each tag has its reaction, tried in this order; the tag never changes, so at most one runs.
+    // Other tags ("player", "colliders", "bullets", "bomb", "keyshop") only follow their transform.
     void update() override {
-        if (tag == "apple2" && touching()) Game::bosstime();
-        if (tag == "apple" && touching()) {
-            Game::fgbyseconds(100, "res/img/fg/ch2.png");
-            Game::changelevel();
-        }
-        if (tag == "item" && touching()) {
-            static const char* const itemPictures[] = {"res/img/fg/item1.png", "res/img/fg/item2.png",
-                                                       "res/img/fg/item3.png", "res/img/fg/item4.png"};
-            const unsigned int r = draw(4);
-            Game::fgbyseconds(70, itemPictures[r - 1]);
-            Game::itemget(r);
-            Game::playsfx(0);
-            recordAndRemove();
-        }
-        if (tag == "bearshop" && touching() && Game::getStat(5) >= 10) {
-            Game::playsfx(0);
-            Game::setStat(4, Game::getStat(4) + 30.0f);
-            Game::setStat(5, Game::getStat(5) - 10.0f);
-            recordAndRemove();
-        }
-        if (tag == "pillshop" && touching() && Game::getStat(5) >= 20) {
-            pillEffect(draw(6));
-            Game::playsfx(0);
-            Game::setStat(5, Game::getStat(5) - 20.0f);
-            recordAndRemove();
-        }
-        if (tag == "key1") {
-            if (touching() && Game::getStat(8) == 1 && Game::getStat(5) >= 150) {
-                Game::playsfx(0);
-                Game::key1true();
-                Game::setStat(5, Game::getStat(5) - 150.0f);
-                recordAndRemove();
-            }
-            if (touching() && Game::getStat(8) == 2) {
-                Game::playsfx(0);
-                Game::key1true();
-                recordAndRemove();
-            }
-        }
-        if (tag == "key2" && touching()) {
-            Game::playsfx(0);
-            Game::key2true();
-            recordAndRemove();
-        }
-        if (tag == "key3" && touching()) {
-            Game::playsfx(0);
-            Game::key3true();
-            recordAndRemove();
-        }
-        // Locks open as soon as their key is owned, wherever the player stands.
-        if (tag == "key4" && Game::getkeybool(1)) entity->destroy();
-        if (tag == "key5" && Game::getkeybool(2)) entity->destroy();
-        if (tag == "key6" && Game::getkeybool(3)) entity->destroy();
-        if (tag == "bear" && touching()) {
-            Game::playsfx(0);
-            Game::setStat(4, Game::getStat(4) + 30.0f);
-            recordAndRemove();
-        }
-        if (tag == "coin" && touching()) {
-            Game::playsfx(0);
-            Game::starplus();
-            recordAndRemove();
-        }
-        if (tag == "pill" && touching()) {
-            pillEffect(draw(6));
-            Game::playsfx(0);
-            recordAndRemove();
-        }
-        if (tag == "obstacle") {
-            const Vector2D room = Game::getplayermap();
-            if ((!fodase || (mapx == room.x && mapy == room.y)) && touching()) Game::playerDamage(1);
-        }
-        if (tag == "sign") {
-            if (touching()) {
-                if (!textboxcreated) {
-                    Game::createTextBox(text, text2);
-                    textboxcreated = true;
-                }
-            } else {
-                Game::deleteTextBox();
-                textboxcreated = false;
-            }
-        }
+        if (tag == "apple2") onApple2();
+        if (tag == "apple") onApple();
+        if (tag == "item") onItem();
+        if (tag == "bearshop") onBearShop();
+        if (tag == "pillshop") onPillShop();
+        if (tag == "key1") onKey1();
+        if (tag == "key2") onKey2();
+        if (tag == "key3") onKey3();
+        if (tag == "key4") onLock(1);
+        if (tag == "key5") onLock(2);
+        if (tag == "key6") onLock(3);
+        if (tag == "bear") onBear();
+        if (tag == "coin") onCoin();
+        if (tag == "pill") onPill();
+        if (tag == "obstacle") onObstacle();
+        if (tag == "sign") onSign();
 
         collider.x = static_cast<int>(transform->position.x);
         collider.y = static_cast<int>(transform->position.y);
@@ -137,48 +72,165 @@ private:
     bool touching() const { return Game::coinplayer(entity->getComponent<ColliderComponent>()); }
 
     // A draw from 1 to n, seeded with the tick count just before, as every random choice of the game is.
-    static unsigned int draw(unsigned int n) {
+    static unsigned int randomDraw(unsigned int n) {
         std::srand(SDL_GetTicks());
         return static_cast<unsigned int>(std::rand()) % n + 1;
+    }
+
+    // The exit to the boss room.
+    void onApple2() {
+        if (touching()) Game::bosstime();
+    }
+
+    // The exit to the second level, behind the level-change picture.
+    void onApple() {
+        if (!touching()) return;
+        Game::fgbyseconds(100, "res/img/fg/ch2.png");
+        Game::changelevel();
+    }
+
+    // A power-up item drawn at random, shown with its picture.
+    void onItem() {
+        static const char* const itemPictures[] = {"res/img/fg/item1.png", "res/img/fg/item2.png",
+                                                   "res/img/fg/item3.png", "res/img/fg/item4.png"};
+        if (!touching()) return;
+        const unsigned int r = randomDraw(4);
+        Game::fgbyseconds(70, itemPictures[r - 1]);
+        Game::itemget(r);
+        Game::playsfx(sfxStar);
+        recordAndRemove();
+    }
+
+    // 30 hit points for 10 stars.
+    void onBearShop() {
+        if (touching() && Game::getStat(statStarcount) >= 10) {
+            Game::playsfx(sfxStar);
+            Game::setStat(statHP, Game::getStat(statHP) + 30.0f);
+            Game::setStat(statStarcount, Game::getStat(statStarcount) - 10.0f);
+            recordAndRemove();
+        }
+    }
+
+    // A random pill for 20 stars.
+    void onPillShop() {
+        if (touching() && Game::getStat(statStarcount) >= 20) {
+            pillEffect(randomDraw(6));
+            Game::playsfx(sfxStar);
+            Game::setStat(statStarcount, Game::getStat(statStarcount) - 20.0f);
+            recordAndRemove();
+        }
+    }
+
+    // The first key costs 150 stars in the first level and nothing in the second.
+    void onKey1() {
+        if (touching() && Game::getStat(statLevel) == 1 && Game::getStat(statStarcount) >= 150) {
+            Game::playsfx(sfxStar);
+            Game::key1true();
+            Game::setStat(statStarcount, Game::getStat(statStarcount) - 150.0f);
+            recordAndRemove();
+        }
+        if (touching() && Game::getStat(statLevel) == 2) {
+            Game::playsfx(sfxStar);
+            Game::key1true();
+            recordAndRemove();
+        }
+    }
+
+    void onKey2() {
+        if (!touching()) return;
+        Game::playsfx(sfxStar);
+        Game::key2true();
+        recordAndRemove();
+    }
+
+    void onKey3() {
+        if (!touching()) return;
+        Game::playsfx(sfxStar);
+        Game::key3true();
+        recordAndRemove();
+    }
+
+    // A lock opens as soon as key `keynum` is owned, wherever the player stands, and leaves no record.
+    void onLock(unsigned int keynum) {
+        if (Game::getkeybool(keynum)) entity->destroy();
+    }
+
+    // 30 hit points, free.
+    void onBear() {
+        if (!touching()) return;
+        Game::playsfx(sfxStar);
+        Game::setStat(statHP, Game::getStat(statHP) + 30.0f);
+        recordAndRemove();
+    }
+
+    // A star.
+    void onCoin() {
+        if (!touching()) return;
+        Game::playsfx(sfxStar);
+        Game::starplus();
+        recordAndRemove();
+    }
+
+    // A random pill, free.
+    void onPill() {
+        if (!touching()) return;
+        pillEffect(randomDraw(6));
+        Game::playsfx(sfxStar);
+        recordAndRemove();
+    }
+
+    // One hit point per frame of contact; an enemy's collider hurts only in the enemy's own room.
+    void onObstacle() {
+        const Vector2D room = Game::getplayermap();
+        if ((!fodase || (mapx == room.x && mapy == room.y)) && touching()) Game::playerDamage(1);
+    }
+
+    // The text box stands while the sign is touched; a sign out of touch removes every sign text box.
+    void onSign() {
+        if (touching()) {
+            if (!textboxcreated) {
+                Game::createTextBox(text, text2);
+                textboxcreated = true;
+            }
+        } else {
+            Game::deleteTextBox();
+            textboxcreated = false;
+        }
     }
 
     static void pillEffect(unsigned int r) {
         // The float statistic plus a double constant, summed in double and handed back as a float.
         switch (r) {
         case 1:
-            Game::setStat(1, static_cast<float>(Game::getStat(1) + 0.2));
+            Game::setStat(statSpeed, static_cast<float>(Game::getStat(statSpeed) + 0.2));
             Game::fgbyseconds(40, "res/img/fg/speedup.png");
             break;
         case 2:
-            Game::setStat(2, static_cast<float>(Game::getStat(2) + 0.2));
+            Game::setStat(statBallspeed, static_cast<float>(Game::getStat(statBallspeed) + 0.2));
             Game::fgbyseconds(40, "res/img/fg/ssup.png");
             break;
         case 3:
-            Game::setStat(1, static_cast<float>(Game::getStat(1) - 0.2));
+            Game::setStat(statSpeed, static_cast<float>(Game::getStat(statSpeed) - 0.2));
             Game::fgbyseconds(40, "res/img/fg/speeddown.png");
             break;
         case 4:
-            Game::setStat(2, static_cast<float>(Game::getStat(2) - 0.2));
+            Game::setStat(statBallspeed, static_cast<float>(Game::getStat(statBallspeed) - 0.2));
             Game::fgbyseconds(40, "res/img/fg/ssdown.png");
             break;
         case 5:
-            Game::setStat(3, Game::getStat(3) + 30.0f);
+            Game::setStat(statMaxhp, Game::getStat(statMaxhp) + 30.0f);
             Game::fgbyseconds(40, "res/img/fg/hpup.png");
             break;
         case 6:
-            Game::setStat(3, Game::getStat(3) - 30.0f);
+            Game::setStat(statMaxhp, Game::getStat(statMaxhp) - 30.0f);
             Game::fgbyseconds(40, "res/img/fg/hpdown.png");
             break;
         }
     }
 
-    // Appends this pickup's position to the current room data file, flushed at once so that a room
-    // built in the same frame already sees it, then removes the pickup.
+    // Records this pickup as taken in the current room data file, then removes it.
     void recordAndRemove() {
-        file.open(Game::getcurrentpathc(), std::ios::out | std::ios::app);
-        if (file.is_open()) {
-            file << transform->position.x << "," << transform->position.y << std::endl;
-        }
+        Game::recordpickup(file, transform->position);
         entity->destroy();
     }
 };

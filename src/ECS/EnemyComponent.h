@@ -11,6 +11,7 @@
 
 class EnemyComponent : public Component {
 public:
+    // Its own bank, holding one effect: hitSound, played when a profile 2 or 6 enemy is hit.
     Audio se;
     int mapx;
     int mapy;
@@ -28,6 +29,8 @@ private:
     int hp;
     int chp = 0;
     float speed;
+
+    static constexpr int hitSound = 0;
 
     void burst(const int (*directions)[2], int count) {
         for (int i = 0; i < count; ++i) {
@@ -64,7 +67,7 @@ private:
     void edges() {
         Vector2D& v = transform->velocity;
         const Vector2D& pos = transform->position;
-        const int bound = 700 - sizex / 2;
+        const int bound = canvasSize - sizex / 2;
         if (pos.x < 0) v.x = speed;
         if (pos.x > bound) v.x = -speed;
         if (pos.y < 0) v.y = speed;
@@ -87,11 +90,11 @@ public:
         static const int eight[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 1}};
         chp -= dmg;
         if (enemyprofile == 2) {
-            se.playSoundEffect(0);
+            se.playSoundEffect(hitSound);
             burst(four, 4);
         }
         if (enemyprofile == 6) {
-            se.playSoundEffect(0);
+            se.playSoundEffect(hitSound);
             burst(eight, 8);
         }
     }

@@ -30,18 +30,18 @@ public:
         if (Game::event.type == SDL_KEYDOWN) {
             switch (Game::event.key.keysym.sym) {
             case SDLK_UP:
-                transform->velocity.y = -Game::getStat(1);
+                transform->velocity.y = -Game::getStat(statSpeed);
                 sprite->Play("Idle");
                 break;
             case SDLK_DOWN:
-                transform->velocity.y = Game::getStat(1);
+                transform->velocity.y = Game::getStat(statSpeed);
                 sprite->Play("Idle");
                 break;
             case SDLK_LEFT:
-                transform->velocity.x = -Game::getStat(1);
+                transform->velocity.x = -Game::getStat(statSpeed);
                 break;
             case SDLK_RIGHT:
-                transform->velocity.x = Game::getStat(1);
+                transform->velocity.x = Game::getStat(statSpeed);
                 break;
             case SDLK_w:
             case SDLK_a:
@@ -86,7 +86,7 @@ public:
                 if (shooting) fire(1, 0);
                 break;
             case SDLK_SPACE:
-                if (spacet && Game::getStat(7) != 0) {
+                if (spacet && Game::getStat(statItem1) != 0) {
                     shot(0, -1);
                     shot(0, 1);
                     shot(-1, 0);
@@ -109,7 +109,7 @@ private:
     // One player shot from the top-left corner, at the shot speed read for this very shot.
     static void shot(int dx, int dy) {
         const Vector2D p = Game::getplayerpos();
-        const float ballspeed = Game::getStat(2);
+        const float ballspeed = Game::getStat(statBallspeed);
         const float vx = dx > 0 ? ballspeed : dx < 0 ? -ballspeed : 0.0f;
         const float vy = dy > 0 ? ballspeed : dy < 0 ? -ballspeed : 0.0f;
         Game::shyoot(p.x, p.y, vx, vy, false, nullptr);

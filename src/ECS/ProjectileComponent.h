@@ -4,6 +4,7 @@
 
 #include "ECS/ECS.h"
 #include "ECS/TransformComponent.h"
+#include "GameConstants.h"
 #include "Vector2D.h"
 
 class ProjectileComponent : public Component {
@@ -21,8 +22,10 @@ public:
         transform->velocity = velocity;
     }
 
+    // A shot is a tile wide: it is off the canvas once its corner passes the far edges, or lies more
+    // than a tile beyond the near ones.
     void update() override {
         const Vector2D& p = transform->position;
-        if (p.x > 700.0f || p.x < -35.0f || p.y > 700.0f || p.y < -35.0f) entity->destroy();
+        if (p.x > canvasSize || p.x < -tileSize || p.y > canvasSize || p.y < -tileSize) entity->destroy();
     }
 };

@@ -3,6 +3,7 @@
 // Gives an entity a place on the canvas, a size and a motion of `velocity` times `speed` per frame.
 
 #include "ECS/ECS.h"
+#include "GameConstants.h"
 #include "Vector2D.h"
 
 struct TransformComponent : public Component {
@@ -11,8 +12,9 @@ struct TransformComponent : public Component {
     Vector2D mapPos;
 
     int speed = 6;
-    int height = 35;
-    int width = 35;
+    // A tile's size unless a constructor gives another.
+    int height = tileSize;
+    int width = tileSize;
     int scale = 1;
 
     TransformComponent(float x, float y) : position(x, y) {}

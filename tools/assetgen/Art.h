@@ -10,6 +10,11 @@
 constexpr int kArtPixel = 2;
 constexpr int kTileArt = 17;
 
+// The sign and item text box is a panel along the bottom of the canvas; in 350 x 350 art it
+// starts at this row (its shadow reaches a few rows lower). Pictures shown with it, the item
+// cards, keep above this row.
+constexpr int kTextBoxTop = 251;
+
 // A 35 x 35 cell from 17 x 17 art.
 inline Canvas tileCell(const Canvas &art) {
     return upscale(art, kArtPixel, 35, 35);

@@ -133,6 +133,62 @@ Canvas redRooms() {
     return c;
 }
 
+// The first art pixel that lies wholly in map cell i (0 to 20) along either axis: a 35-pixel
+// cell is 17.5 art pixels, so every second boundary falls inside an art pixel.
+constexpr int cellStart(int i) {
+    return (35 * i + 1) / 2;
+}
+
+// A doorway in the shop's wall: the meadow outside, across a stone sill, and a mat inside.
+// The sill lies along the side of the opening that faces the room.
+void shopDoorway(Canvas &c, int x, int y, int w, int h, bool north, Rng &r) {
+    fillRect(c, x, y, w, h, green2);
+    for (int i = 0; i < w * h / 30; ++i) {
+        const int tx = r.between(x + 1, x + w - 2), ty = r.between(y + 2, y + h - 1);
+        tuft(c, tx, ty, green3);
+    }
+    // A trodden path leads away, and the walls cast a shadow into the opening.
+    if (north) {
+        fillRect(c, x + w / 2 - 9, y, 18, h, brown3);
+        ditherRect(c, x + w / 2 - 11, y, 22, h, brown3, 8);
+        fillRect(c, x, y, 3, h, green1);
+        fillRect(c, x + w - 3, y, 3, h, green1);
+    } else {
+        fillRect(c, x, y + h / 2 - 9, w, 18, brown3);
+        ditherRect(c, x, y + h / 2 - 11, w, 22, brown3, 8);
+        fillRect(c, x, y, w, 3, green1);
+        fillRect(c, x, y + h - 3, w, 3, green1);
+    }
+    if (north) {
+        fillRect(c, x, y + h - 4, w, 4, grey2);
+        fillRect(c, x, y + h - 4, w, 1, grey3);
+        fillRect(c, x, y + h - 1, w, 1, grey1);
+        // The mat in front of the opening, and the daylight falling through it.
+        for (int j = 0; j < 24; ++j)
+            for (int i = 0; i < w; ++i)
+                if (bayer(i, j, 6 - j / 4) && c.get(x + i, y + h + j) != brown0)
+                    c.set(x + i, y + h + j, brown2);
+        fillRect(c, x + 6, y + h + 3, w - 12, 10, ink);
+        fillRect(c, x + 7, y + h + 4, w - 14, 8, red1);
+        frameRect(c, x + 9, y + h + 6, w - 18, 4, orange1);
+    } else {
+        fillRect(c, x + w - 4, y, 4, h, grey2);
+        fillRect(c, x + w - 4, y, 1, h, grey3);
+        fillRect(c, x + w - 1, y, 1, h, grey1);
+        for (int i = 0; i < 24; ++i)
+            for (int j = 0; j < h; ++j)
+                if (bayer(i, j, 6 - i / 4) && c.get(x + w + i, y + j) != brown0)
+                    c.set(x + w + i, y + j, brown2);
+        fillRect(c, x + w + 3, y + 6, 10, h - 12, ink);
+        fillRect(c, x + w + 4, y + 7, 8, h - 14, red1);
+        frameRect(c, x + w + 6, y + 9, 4, h - 18, orange1);
+    }
+}
+
+// The shop, drawn to the cells of its map: walls all round (the wall tiles cover them), a
+// doorway in the north wall over columns 15 to 18 and one in the west wall over rows 8 to 11,
+// a shelf of bottles standing against the north wall over columns 1 to 14 and rows 1 to 3
+// (beside the doorway, clear of the wall row), and a rug under the counter row.
 Canvas shop() {
     Canvas c(kSize, kSize, brown1);
     Rng r(13);
@@ -148,38 +204,54 @@ Canvas shop() {
             fillRect(c, x, y + dy, w, 1, brown0);
         }
     }
-    // Shelves of jars and bottles along the back wall.
-    fillRect(c, 0, 0, kSize, 64, brown0);
-    for (int sy : {24, 56}) {
-        fillRect(c, 0, sy, kSize, 4, brown2);
-        fillRect(c, 0, sy + 4, kSize, 2, ink);
-        for (int x = 6; x < kSize - 10; x += r.between(12, 20)) {
+    shopDoorway(c, cellStart(15), 0, cellStart(19) - cellStart(15), cellStart(1), true, r);
+    shopDoorway(c, 0, cellStart(8), cellStart(1), cellStart(12) - cellStart(8), false, r);
+
+    // The shelf: a dark back between two posts, two boards of jars and bottles.
+    const int left = cellStart(1), right = cellStart(15), top = cellStart(1), bottom = cellStart(4);
+    fillRect(c, left, top, right - left, bottom - top, brown0);
+    fillRect(c, left, bottom, right - left, 2, ink); // its shadow on the floor
+    for (int x : {left, right - 4}) {
+        fillRect(c, x, top, 4, bottom - top, brown2);
+        fillRect(c, x + 3, top, 1, bottom - top, brown1);
+    }
+    fillRect(c, left, top, right - left, 2, brown2);
+    for (int sy : {top + 24, bottom - 4}) {
+        fillRect(c, left, sy, right - left, 3, brown2);
+        fillRect(c, left, sy + 3, right - left, 1, ink);
+        for (int x = left + 6;;) {
             const Color glass[] = {red2, green3, blue3, yellow1, purple3, pink2};
             const Color g = glass[r.next() % 6];
-            const int h = r.between(9, 16), w = r.between(6, 9);
+            const int h = r.between(9, 15), w = r.between(6, 9);
+            if (x + w + 1 > right - 5) break; // every bottle stands wholly on the board
             fillRect(c, x, sy - h, w, h, g);
             fillRect(c, x + w / 2 - 1, sy - h - 3, 3, 3, brown3);
             fillRect(c, x + 1, sy - h + 2, 1, h - 4, white);
             frameRect(c, x - 1, sy - h - 1, w + 2, h + 1, ink);
+            x += w + r.between(5, 11);
         }
     }
-    fillRect(c, 0, 64, kSize, 3, ink);
-    // A rug in the middle of the room.
-    fillRect(c, 80, 120, 190, 150, ink);
-    fillRect(c, 82, 122, 186, 146, red1);
-    frameRect(c, 88, 128, 174, 134, yellow1);
-    frameRect(c, 92, 132, 166, 126, yellow1);
-    for (int y = 140; y < 252; y += 16)
-        for (int x = 100; x < 252; x += 16)
+
+    // A rug over columns 4 to 14 and rows 7 to 14: the counter row 13 lies on it.
+    const int rx = cellStart(4), ry = cellStart(7), rw = cellStart(15) - rx, rh = cellStart(15) - ry;
+    fillRect(c, rx, ry, rw, rh, ink);
+    fillRect(c, rx + 2, ry + 2, rw - 4, rh - 4, red1);
+    frameRect(c, rx + 8, ry + 8, rw - 16, rh - 16, yellow1);
+    frameRect(c, rx + 12, ry + 12, rw - 24, rh - 24, yellow1);
+    // Diamonds 12 wide every 16, centred inside the inner border.
+    const int nx = (rw - 40 - 12) / 16 + 1, ny = (rh - 40 - 12) / 16 + 1;
+    const int x0 = rx + (rw - (nx - 1) * 16 - 12) / 2, y0 = ry + (rh - (ny - 1) * 16 - 12) / 2;
+    for (int y = y0; y < y0 + ny * 16; y += 16)
+        for (int x = x0; x < x0 + nx * 16; x += 16)
             polygon(c,
                     {{static_cast<float>(x + 6), static_cast<float>(y)},
                      {static_cast<float>(x + 12), static_cast<float>(y + 6)},
                      {static_cast<float>(x + 6), static_cast<float>(y + 12)},
                      {static_cast<float>(x), static_cast<float>(y + 6)}},
                     red2);
-    for (int x = 84; x < 268; x += 4) {
-        c.set(x, 119, brown4);
-        c.set(x, 270, brown4);
+    for (int x = rx + 4; x < rx + rw - 2; x += 4) {
+        c.set(x, ry - 1, brown4);
+        c.set(x, ry + rh, brown4);
     }
     return c;
 }

@@ -147,7 +147,7 @@ public:
     }
 
     std::vector<float> finish() {
-        normalize(buf_, 0.8f);
+        normalize(buf_, kMusicPeak);
         return buf_;
     }
 

@@ -73,9 +73,12 @@ Canvas enlarge(const Canvas &art) {
     return upscale(art, kArtPixel, kFull, kFull);
 }
 
-// A dark translucent band behind lines of text, so they read over any scene.
+// A dark band behind lines of text, so they read over any scene. A trace of the scene shows
+// through it, but the picture stays opaque: the room behind it never does.
 void textPanel(Canvas &c, int y, int h) {
-    roundRect(c, 40, y, kFull - 80, h, 16, withAlpha(ink, 235));
+    Canvas panel(kFull, kFull);
+    roundRect(panel, 40, y, kFull - 80, h, 16, withAlpha(ink, 235));
+    stamp(c, panel, 0, 0);
 }
 
 const TextStyle kTitle{100, yellow1, ink, 6, 6};
@@ -112,7 +115,8 @@ Canvas title(Fonts &f) {
 }
 
 Canvas storyMeadow(Fonts &f) {
-    Canvas a(kArt, kArt);
+    // Opaque from the start: the hills need not meet the sky everywhere.
+    Canvas a(kArt, kArt, blue1);
     gradient(a, {ink, blue0, purple0, blue1}, 0, 250);
     sprinkleStars(a, 72, 90, 220, yellow2, white);
     // Stars streaking away into the sky.
@@ -137,7 +141,7 @@ Canvas storyMeadow(Fonts &f) {
 }
 
 Canvas storyPortal(Fonts &f) {
-    Canvas a(kArt, kArt);
+    Canvas a(kArt, kArt, orange0);
     gradient(a, {ink, red0, red1, orange0}, 0, 240);
     sprinkleStars(a, 74, 40, 160, red3, pink2);
     hills(a, 230, 9, 0.7f, red0);
@@ -244,29 +248,42 @@ Canvas win(Fonts &f) {
     return c;
 }
 
-// A card in the middle of a clear picture: a coloured band with the name, a big picture,
-// and the effect in dark writing on parchment. The room shows through around it.
+// A card on a clear picture: a coloured band with the name, a big picture, and the effect in
+// dark writing on parchment. The room shows through around it. The game draws the item text
+// box over the item cards, so every card keeps to the part of the canvas above the box, and
+// stands in the middle of it.
 Canvas card(Fonts &f, const std::string &name, const Canvas &icon, int iconFactor, Color band, Color bandDark,
             const std::vector<std::string> &effect) {
+    constexpr int kLeft = 70, kWidth = 210, kHeight = 200, kShadow = 6;
+    constexpr int kTop = (kTextBoxTop - kHeight - kShadow) / 2;
+    constexpr int kBandBottom = kTop + 45, kIconTop = kBandBottom + 4, kIconHeight = 102;
+    static_assert(kTop + kHeight + kShadow < kTextBoxTop, "the card must clear the text box");
     Canvas a(kArt, kArt);
-    roundRect(a, 76, 66, 208, 232, 8, withAlpha(ink, 120)); // shadow
-    roundRect(a, 70, 60, 210, 232, 8, ink);
-    roundRect(a, 72, 62, 206, 228, 7, brown4);
-    roundRect(a, 72, 62, 206, 42, 7, band);
-    fillRect(a, 72, 90, 206, 14, band);
-    fillRect(a, 72, 102, 206, 2, bandDark);
-    fillRect(a, 72, 104, 206, 1, ink);
+    roundRect(a, kLeft + kShadow, kTop + kShadow, kWidth - 2, kHeight, 8, withAlpha(ink, 120)); // shadow
+    roundRect(a, kLeft, kTop, kWidth, kHeight, 8, ink);
+    roundRect(a, kLeft + 2, kTop + 2, kWidth - 4, kHeight - 4, 7, brown4);
+    roundRect(a, kLeft + 2, kTop + 2, kWidth - 4, 42, 7, band);
+    fillRect(a, kLeft + 2, kTop + 30, kWidth - 4, 12, band);
+    fillRect(a, kLeft + 2, kBandBottom - 3, kWidth - 4, 2, bandDark);
+    fillRect(a, kLeft + 2, kBandBottom - 1, kWidth - 4, 1, ink);
     // Corner studs on the parchment.
-    for (int x : {78, 270})
-        for (int y : {110, 282})
+    for (int x : {kLeft + 8, kLeft + kWidth - 10})
+        for (int y : {kBandBottom + 5, kTop + kHeight - 8})
             a.set(x, y, brown2);
-    place(a, icon, 175, 110 + (119 - icon.h() * iconFactor) / 2, iconFactor);
+    place(a, icon, kArt / 2, kIconTop + (kIconHeight - icon.h() * iconFactor) / 2, iconFactor);
     Canvas c = enlarge(a);
-    drawText(c, f, name, kFull / 2, 140, {44, white, ink, 3, 3});
-    int y = effect.size() > 1 ? 480 : 500;
+    drawText(c, f, name, kFull / 2, 2 * kTop + 18, {44, white, ink, 3, 3});
+    // The effect, one or two lines centred in the parchment below the picture; a line too wide
+    // for the card is set smaller.
+    const int textTop = 2 * (kIconTop + kIconHeight), textBottom = 2 * (kTop + kHeight) - 12;
+    const int step = 38;
+    int y = (textTop + textBottom - step * static_cast<int>(effect.size())) / 2;
     for (const std::string &line : effect) {
-        drawText(c, f, line, kFull / 2, y, {30, ink, ink, 0, 0});
-        y += 38;
+        int size = 30;
+        while (size > 20 && textWidth(f, line, size) > 2 * (kWidth - 16))
+            --size;
+        drawText(c, f, line, kFull / 2, y + (30 - size) / 2, {size, ink, ink, 0, 0});
+        y += step;
     }
     return c;
 }
@@ -311,7 +328,7 @@ void makePictures(const Output &out, Fonts &fonts) {
     };
     for (int i = 0; i < 4; ++i)
         out.png(std::string("img/fg/") + items[i].file + ".png",
-                card(fonts, items[i].name, itemArt(i + 1), 7, purple1, purple0, items[i].effect));
+                card(fonts, items[i].name, itemArt(i + 1), 6, purple1, purple0, items[i].effect));
 
     struct Pill {
         const char *file;

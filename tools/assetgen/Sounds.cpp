@@ -23,10 +23,14 @@ Instrument blip(Wave w, float duty, float decay) {
     return i;
 }
 
-// A star: two quick rising notes, the classic pickup.
+// A star: two quick rising notes, the classic pickup. Several are often taken in one frame, so
+// it is made to stack well: a square of even duty (its peak is its RMS) held at a steady level,
+// loud by RMS for its peak.
 std::vector<float> star() {
     std::vector<float> b(samples(0.22));
-    const Instrument i = blip(Wave::Square, 0.25f, 0.25f);
+    Instrument i = blip(Wave::Square, 0.5f, 0.08f);
+    i.sustain = 0.55f;
+    i.release = 0.04f;
     addNote(b, 0, samples(0.06), midiFreq(83), i, 0.5f);               // B5
     addNote(b, samples(0.055), samples(0.165), midiFreq(88), i, 0.5f); // E6
     return b;
@@ -54,7 +58,6 @@ std::vector<float> boom() {
     rumble.sustain = 0.05f;
     rumble.release = 0.2f;
     addGlide(b, 0, samples(0.75), 9000, 300, rumble, 0.6f);
-    normalize(b, 0.9f);
     return b;
 }
 
@@ -75,7 +78,6 @@ std::vector<float> scream() {
     Instrument breath = blip(Wave::Noise, 0.5f, 0.4f);
     breath.sustain = 0.3f;
     addGlide(b, 0, samples(0.55), 7000, 3000, breath, 0.08f);
-    normalize(b, 0.85f);
     return b;
 }
 
@@ -91,9 +93,14 @@ std::vector<float> zap() {
 } // namespace
 
 void makeSounds(const Output &out) {
-    out.wav("audio/sfx/star.wav", star());
-    out.wav("audio/sfx/deleted.wav", deleted());
-    out.wav("audio/sfx/boom.wav", boom());
-    out.wav("audio/sfx/scream.wav", scream());
-    out.wav("audio/sfx/xw.wav", zap());
+    // Every effect at the same loudness, which leaves the mix its headroom.
+    auto level = [](std::vector<float> b) {
+        normalizeRms(b, kEffectRms);
+        return b;
+    };
+    out.wav("audio/sfx/star.wav", level(star()));
+    out.wav("audio/sfx/deleted.wav", level(deleted()));
+    out.wav("audio/sfx/boom.wav", level(boom()));
+    out.wav("audio/sfx/scream.wav", level(scream()));
+    out.wav("audio/sfx/xw.wav", level(zap()));
 }

@@ -193,3 +193,13 @@ void normalize(std::vector<float> &buf, float peak) {
     for (float &s : buf)
         s *= k;
 }
+
+void normalizeRms(std::vector<float> &buf, float rms) {
+    double sum = 0;
+    for (float s : buf)
+        sum += static_cast<double>(s) * s;
+    if (sum <= 0) return;
+    const float k = static_cast<float>(rms / std::sqrt(sum / static_cast<double>(buf.size())));
+    for (float &s : buf)
+        s *= k;
+}

@@ -45,3 +45,12 @@ int parseNote(const std::string &name);
 
 // Scales the samples so that the loudest peak is `peak`.
 void normalize(std::vector<float> &buf, float peak);
+// Scales the samples so that their root mean square is `rms`.
+void normalizeRms(std::vector<float> &buf, float rms);
+
+// The levels of the mix. The mixer plays the music and every effect at full volume and adds
+// them up, so the files themselves leave the headroom: the loudest music peak plus four stars
+// taken at once (three on one sample, one a frame later) stays below full scale, and every
+// effect is still well over half as loud (by RMS) as the loudest track.
+constexpr float kMusicPeak = 0.44f;
+constexpr float kEffectRms = 0.072f;

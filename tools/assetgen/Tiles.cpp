@@ -249,13 +249,14 @@ Canvas boomArt(int frame) {
 // red lines on it at y 520 and 545 from x 40.
 Canvas textBox() {
     Canvas c(350, 350);
-    roundRect(c, 12, 255, 330, 45, 4, withAlpha(ink, 110)); // soft shadow
-    roundRect(c, 9, 251, 332, 46, 4, ink);
-    roundRect(c, 10, 252, 330, 44, 3, brown2);
-    roundRect(c, 12, 254, 326, 40, 2, brown4);
-    fillRect(c, 14, 292, 322, 1, brown3);
+    const int top = kTextBoxTop;
+    roundRect(c, 12, top + 4, 330, 45, 4, withAlpha(ink, 110)); // soft shadow
+    roundRect(c, 9, top, 332, 46, 4, ink);
+    roundRect(c, 10, top + 1, 330, 44, 3, brown2);
+    roundRect(c, 12, top + 3, 326, 40, 2, brown4);
+    fillRect(c, 14, top + 41, 322, 1, brown3);
     for (int x : {16, 333})
-        for (int y : {256, 290})
+        for (int y : {top + 5, top + 39})
             c.set(x, y, brown2);
     return upscale(c, kArtPixel, 700, 700);
 }
