@@ -4,7 +4,17 @@
 
 #include <SDL.h>
 
+#include "RegularFile.h"
+
 namespace {
+
+// Only regular files are opened: a named pipe would wait for a writer. Anything else fails as a
+// file that cannot be opened.
+bool openable(const char* path) {
+    if (isRegularFile(path)) return true;
+    SDL_SetError("Couldn't open '%s'", path == nullptr ? "" : path);
+    return false;
+}
 
 // Chunks and tracks stay loaded until the process ends, also once their bank is gone (an enemy's bank
 // dies with its enemy while its last sound may still be playing). This list, never destroyed, is
@@ -21,7 +31,7 @@ Audio::Audio() {}
 Audio::~Audio() {}
 
 void Audio::addSoundEffect(const char* path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    Mix_Chunk* chunk = openable(path) ? Mix_LoadWAV(path) : nullptr;
     if (chunk == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Couldn't init audio: %s", SDL_GetError());
         return;
@@ -37,7 +47,7 @@ void Audio::playSoundEffect(const int which) const {
 }
 
 void Audio::addMusicTrack(const char* path) {
-    Mix_Music* music = Mix_LoadMUS(path);
+    Mix_Music* music = openable(path) ? Mix_LoadMUS(path) : nullptr;
     if (music == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Couldn't load audio: %s", SDL_GetError());
         return;

@@ -79,6 +79,9 @@ public:
     // --- room data files: RoomData.cpp -------------------------------------------
     // Removes every pickup standing at a position that `file` records, whatever its kind.
     static void deletestars(const char* file);
+    // Appends the collected-pickup record of a pickup at `position` to the current room data file,
+    // through `file`, the collider's own stream, which stays open until the collider is destroyed.
+    static void recordpickup(std::ofstream& file, const Vector2D& position);
     // The full progress reset: empties a fixed list of room data files and also forgets the keys.
     static void removealldata();
     static void removekeydata();

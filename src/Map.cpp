@@ -7,6 +7,7 @@
 #include "ECS/SpriteComponent.h"
 #include "ECS/TileComponent.h"
 #include "Game.h"
+#include "RegularFile.h"
 
 Map::Map() {}
 
@@ -50,8 +51,10 @@ void Game::changebg(const char* path) {
 
 void Map::LoadMap(const char* path, const char* pathC, const char* bgpath, int sizeX, int sizeY) {
     Game::changebg(bgpath);
-    // The map is only read, so a read-only installation still builds its rooms.
-    std::ifstream mapFile(path, std::ios::in | std::ios::binary);
+    // The map is only read, so a read-only installation still builds its rooms. Anything but a regular
+    // file (a named pipe would wait for a writer) reads as a missing map.
+    std::ifstream mapFile;
+    if (isRegularFile(path)) mapFile.open(path, std::ios::in | std::ios::binary);
     Game::setcurrentpathc(pathC);
 
     // A file that ends early repeats the last character read; one with none builds floor.
@@ -109,5 +112,6 @@ void Map::AddTile(char id, int x, int y) {
 }
 
 void Map::deleteData(const char* path) {
+    if (!isRegularOrAbsent(path)) return;
     std::ofstream file(path, std::ios::out | std::ios::trunc);
 }

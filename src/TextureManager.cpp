@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
 #include "Game.h"
+#include "RegularFile.h"
 
 namespace {
 
@@ -15,6 +17,38 @@ namespace {
 constexpr std::size_t maxKeptPictureBytes = 128 * 1024;
 // The game names a small, fixed set of picture files; this bounds the cache whatever it is asked.
 constexpr std::size_t maxKeptBytes = 4 * 1024 * 1024;
+
+// No picture of the game comes near this on either side. A larger one is refused before it is
+// decoded: a file of a few bytes can declare 65535 x 65535 pixels, which a decoder would make room
+// for (17 GB) before finding that the pixels are not there.
+constexpr Uint32 maxPictureSide = 4096;
+
+// True when the file behind `rw` is a PNG whose header declares more than maxPictureSide pixels on
+// a side. Reads its first 24 bytes (the signature and the size in the IHDR chunk) and rewinds.
+bool declaresTooLarge(SDL_RWops* rw) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24];
+    const bool complete = SDL_RWread(rw, head, 1, sizeof head) == sizeof head;
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    if (!complete || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto bigEndian = [](const unsigned char* b) {
+        return (Uint32(b[0]) << 24) | (Uint32(b[1]) << 16) | (Uint32(b[2]) << 8) | Uint32(b[3]);
+    };
+    return bigEndian(head + 16) > maxPictureSide || bigEndian(head + 20) > maxPictureSide;
+}
+
+// Decodes the picture in `filename`; null when it cannot be read, is no regular file (a named pipe
+// would wait for a writer) or declares a size beyond maxPictureSide.
+SDL_Surface* decodePicture(const char* filename) {
+    if (!isRegularFile(filename)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromFile(filename, "rb");
+    if (rw == nullptr) return nullptr;
+    if (declaresTooLarge(rw)) {
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    return IMG_Load_RW(rw, 1);
+}
 
 std::size_t pixelBytes(const SDL_Surface* s) {
     return static_cast<std::size_t>(s->pitch) * s->h;
@@ -83,7 +117,7 @@ SDL_Texture* TextureManager::loadTexture(const char* filename) {
     if (found != pictures.byPath.end()) return SDL_CreateTextureFromSurface(Game::renderer, found->second);
 
     // A file that cannot be read is not remembered: it is tried again on the next call.
-    SDL_Surface* surface = IMG_Load(filename);
+    SDL_Surface* surface = decodePicture(filename);
     if (surface == nullptr) return nullptr;
     surface = dropUnusedAlpha(surface);
     SDL_Texture* tex = SDL_CreateTextureFromSurface(Game::renderer, surface);

@@ -5,12 +5,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -297,4 +302,153 @@ TEST_F(GameTest, FloodOfEventsInOneFrameIsTakenOneAFrame) {
     EXPECT_GE(left, queued - 500) << "one event a frame";
     EXPECT_TRUE(game.running());
     EXPECT_LT(manager.entityCount(), 3000u) << "shots fired by the flood leave the world";
+}
+
+// --- pictures that declare an absurd size -----------------------------------------------------------
+
+namespace {
+
+// A PNG of a few dozen bytes whose header declares `w` x `h` RGBA pixels, followed by one tiny block
+// of image data: a decoder that trusts the header makes room for every declared pixel first.
+std::string pngDeclaring(std::uint32_t w, std::uint32_t h) {
+    auto crc32 = [](const std::string& bytes) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (unsigned char b : bytes) {
+            crc ^= b;
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    auto u32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        return u32(static_cast<std::uint32_t>(data.size())) + type + data + u32(crc32(type + data));
+    };
+    const std::string header = u32(w) + u32(h) + std::string("\x08\x06\x00\x00\x00", 5);
+    const std::string zlibOfOneZero("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlibOfOneZero) +
+           chunk("IEND", "");
+}
+
+// The resident memory of this process in KiB: now, or at its peak since resetPeakMemory.
+long memoryKib(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+    }
+    return -1;
+}
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+} // namespace
+
+// The start room's background declares 16384 x 16384 pixels (a gigabyte once decoded): it is
+// refused from its header, so the room builds at once without that memory and the game plays on
+// with no background.
+TEST_F(UnpreparedGame, BackgroundDeclaringAHugeSizeIsRefusedAndTheGameRunsOn) {
+    start(false, [] {
+        fs::create_directories("data");
+        fs::create_directories("res/img/bg");
+        writeAll("res/img/bg/sunflower2.png", pngDeclaring(16384, 16384));
+    });
+    resetPeakMemory();
+    const long before = memoryKib("VmRSS:");
+    const auto started = std::chrono::steady_clock::now();
+    frame();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const long grownKib = memoryKib("VmHWM:") - before;
+    RecordProperty("start_room_build_ms", std::to_string(ms));
+    RecordProperty("start_room_peak_growth_kib", std::to_string(grownKib));
+    EXPECT_TRUE(maploaded);
+    EXPECT_EQ(tiles.size(), 400u);
+    EXPECT_LT(grownKib, 128 * 1024) << "the build's memory peak grew by " << grownKib << " KiB";
+    EXPECT_LT(ms, 10000.0) << "a guard against a build that decodes the picture";
+    playThenQuit();
+}
+
+// --- named pipes in place of files ----------------------------------------------------------------
+
+namespace {
+
+// Runs `body` in a child process that an alarm ends after `seconds`, and gives its exit status, or
+// 128 plus the number of the signal that ended it.
+int inGuardedChild(unsigned seconds, const std::function<int()>& body) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(seconds);
+        const int status = body();
+        std::cout.flush();
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+// data/0-0 is a named pipe that nothing ever opens from the other end. Opening it would wait for
+// ever (and the quit's reset would then hang past SIGTERM): it counts as a room data file that
+// cannot be opened. The start room builds, a pickup is taken without a record, and Escape's reset
+// empties the other files and leaves the pipe alone.
+TEST_F(UnpreparedGame, NamedPipeAsRoomDataFileNeitherStallsTheBuildNorTheReset) {
+    const int status = inGuardedChild(20, [this] {
+        start(true, [] {
+            fs::create_directory("data");
+            mkfifo("data/0-0", 0600);
+        });
+        int failed = 0;
+        frame();
+        if (!maploaded || Game::getcurrentpathc() != "data/0-0") failed |= 1;
+        Map::AddTile('a', 350, 350);
+        Entity* star = &manager.entityAt(manager.entityCount() - 1);
+        frame();
+        if (star->isActive()) failed |= 2;
+        frames(30); // the start-up's window events go first
+        key(SDLK_ESCAPE);
+        if (game.running()) failed |= 4;
+        if (!fs::is_fifo("data/0-0") || !fs::is_regular_file("data/0-1") || fs::file_size("data/0-1") != 0 ||
+            !fs::is_regular_file("data/flower12"))
+            failed |= 8;
+        game.clean();
+        TearDown();
+        return failed;
+    });
+    EXPECT_EQ(status, 0) << "1: the start room was not built, 2: the star was not taken, 4: Escape did not "
+                            "quit, 8: the reset did not finish, 142: the alarm ended a stalled game";
+}
+
+// The map, the background, the font, a sound effect, a music track and the player's picture are
+// named pipes: each counts as a file that cannot be read, and the game starts, builds a floor room,
+// plays and quits.
+TEST_F(UnpreparedGame, NamedPipesAsMediaAndMapFilesDoNotStallTheGame) {
+    const int status = inGuardedChild(20, [this] {
+        start(false, [] {
+            fs::create_directory("data");
+            for (const char* d : {"res/map", "res/img/bg", "res/audio/sfx", "res/audio/bgm"}) fs::create_directories(d);
+            for (const char* p : {"res/COMIC.TTF", "res/audio/sfx/star.wav", "res/audio/bgm/title.wav",
+                                  "res/img/player.png", "res/img/bg/sunflower2.png", "res/map/0-0"})
+                mkfifo(p, 0600);
+        });
+        int failed = 0;
+        frame();
+        if (!maploaded || tiles.size() != 400) failed |= 1;
+        frames(30); // the start-up's window events go first
+        key(SDLK_ESCAPE);
+        if (game.running()) failed |= 4;
+        game.clean();
+        TearDown();
+        return failed;
+    });
+    EXPECT_EQ(status, 0) << "1: the start room is not 400 floor tiles, 4: Escape did not quit, 142: the "
+                            "alarm ended a stalled game";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -230,4 +232,52 @@ TEST_F(RoomDataTest, ResetsWithoutTheDataFolderChangeNothing) {
     Game::removekeydata();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "deleted\n");
     EXPECT_FALSE(exists("data"));
+}
+
+// A last record without a line end is valid; the next pickup starts a line of its own instead of
+// running into it, so both records hold at the next build.
+TEST_F(RoomDataTest, PickupAfterALastRecordWithoutLineEndKeepsBothRecords) {
+    writeFile("data/open", "350,175");
+    const auto first = buildRoom({{'a', 10, 5}, {'a', 2, 10}}, "data/open");
+    EXPECT_FALSE(at(first, 10, 5)->isActive());
+    player.getComponent<TransformComponent>().position = Vector2D(70, 350);
+    frame();
+    EXPECT_FALSE(at(first, 2, 10)->isActive()) << "the player took the star";
+    EXPECT_EQ(readFile("data/open"), "350,175\n70,350\n");
+
+    const auto again = buildRoom({{'a', 10, 5}, {'a', 2, 10}, {'a', 0, 0}}, "data/open");
+    EXPECT_FALSE(at(again, 10, 5)->isActive());
+    EXPECT_FALSE(at(again, 2, 10)->isActive());
+    EXPECT_TRUE(at(again, 0, 0)->isActive());
+}
+
+// A record that cannot be written whole (the file may not grow past a few bytes more, as on a full
+// disk) is not kept in part: the file is left as it was, and the records written once there is room
+// again are read.
+TEST_F(RoomDataTest, RecordThatCannotBeWrittenWholeLeavesNoTornRecord) {
+    writeFile("data/full", "350,175\n");
+    const auto room = buildRoom({{'a', 10, 5}, {'a', 2, 10}, {'a', 16, 15}}, "data/full");
+    {
+        // Room for three more bytes; past that, writes fail instead of raising SIGXFSZ.
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit tight = saved;
+        tight.rlim_cur = 8 + 3;
+        const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        player.getComponent<TransformComponent>().position = Vector2D(70, 350);
+        frame();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+    EXPECT_FALSE(at(room, 2, 10)->isActive()) << "the pickup is taken all the same";
+    EXPECT_EQ(readFile("data/full"), "350,175\n");
+
+    player.getComponent<TransformComponent>().position = Vector2D(560, 525);
+    frame();
+    EXPECT_EQ(readFile("data/full"), "350,175\n560,525\n");
+    const auto again = buildRoom({{'a', 10, 5}, {'a', 2, 10}, {'a', 16, 15}}, "data/full");
+    EXPECT_FALSE(at(again, 10, 5)->isActive());
+    EXPECT_TRUE(at(again, 2, 10)->isActive()) << "its record was never written: the star is back";
+    EXPECT_FALSE(at(again, 16, 15)->isActive()) << "the record after the failed one counts";
 }

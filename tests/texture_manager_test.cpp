@@ -75,3 +75,20 @@ TEST_F(TextureManagerTest, DrawCopiesTheSourcePartToTheDestination) {
         ASSERT_TRUE(sameColour(p, kGreen)) << describe(p);
     SDL_DestroyTexture(tex);
 }
+
+// A picture wider or taller than 4096 pixels is refused like a file that cannot be read; its size
+// is read from its header, so an absurd one costs nothing. 4096 itself still loads.
+TEST_F(TextureManagerTest, PictureBeyond4096PixelsASideIsRefused) {
+    const struct {
+        int w, h;
+        bool loads;
+    } cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 4097, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        const std::string path = files.path(std::to_string(c.w) + "x" + std::to_string(c.h) + ".png");
+        writePng(path, c.w, c.h, kGreen);
+        SDL_Texture *tex = TextureManager::loadTexture(path.c_str());
+        EXPECT_EQ(tex != nullptr, c.loads);
+        if (tex != nullptr) SDL_DestroyTexture(tex);
+    }
+}

@@ -228,13 +228,9 @@ private:
         }
     }
 
-    // Appends this pickup's position to the current room data file, flushed at once so that a room
-    // built in the same frame already sees it, then removes the pickup.
+    // Records this pickup as taken in the current room data file, then removes it.
     void recordAndRemove() {
-        file.open(Game::getcurrentpathc(), std::ios::out | std::ios::app);
-        if (file.is_open()) {
-            file << transform->position.x << "," << transform->position.y << std::endl;
-        }
+        Game::recordpickup(file, transform->position);
         entity->destroy();
     }
 };
