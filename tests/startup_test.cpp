@@ -153,6 +153,8 @@ TEST(Program, ReturnsZeroWhenSdlCannotStart) {
 // game shuts down and the program returns 0.
 TEST(Program, QuitEndsTheFrameLoopWithStatusZero) {
     TempDir dir;
+    // With res/ in its working directory the game stays there, and its quit resets only this data/.
+    std::filesystem::create_directory_symlink(QUORVEL_GAME_DIR "/res", dir.dir() / "res");
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
