@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need from Debian, only what is missing; idempotent.
+# Installs from Debian what is missing, and only that; idempotent.
+#   scripts/deps.sh play   what building and running the game needs
+#   scripts/deps.sh        that and what the tests, benchmarks, fuzzers and format check need
 set -euo pipefail
 
 packages=(
-  cmake g++ pkg-config make
+  cmake g++ make
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-comic-neue
-  libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
-  clang libclang-rt-14-dev
 )
+if [ "${1:-}" != play ]; then
+  packages+=(
+    pkg-config
+    libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool imagemagick x11-utils
+    clang libclang-rt-14-dev clang-format
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 # build-fuzz/ and runs each for a bounded time from its seed corpus. Fails on any crash, leak,
 # undefined behaviour or time-out that a target finds; the input that found it is kept in
 # build-fuzz/findings/.
+#   scripts/fuzz.sh [cmake options...]
 #   FUZZ_SECONDS   seconds per target (default 30)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +16,11 @@ for tool in clang clang++; do
 done
 
 echo "== build the fuzz targets"
-CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if ! log=$(CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" 2>&1); then
+  printf '%s\n' "$log" >&2
+  echo "fuzz.sh: configuring $build failed" >&2
+  exit 1
+fi
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
 mkdir -p "$build/findings"

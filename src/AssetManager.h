@@ -19,6 +19,6 @@ public:
     TTF_Font* GetFont(std::string id);
 
 private:
-    Manager* manager;
+    [[maybe_unused]] Manager* manager;
     std::map<std::string, TTF_Font*> fonts;
 };

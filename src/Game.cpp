@@ -132,9 +132,9 @@ void Game::init(const char* title, int xpos, int ypos, int width, int height, bo
         isRunning = false;
     }
 
-    // Taken pickups are recorded under data/; without the folder progress would be dropped silently.
+    // Taken pickups are recorded under data/, made only beside res/: started elsewhere, the game leaves none.
     std::error_code ignored;
-    std::filesystem::create_directory("data", ignored);
+    if (std::filesystem::is_directory("res", ignored)) std::filesystem::create_directory("data", ignored);
 
     assets->AddFont("sans", "res/COMIC.TTF", 25);
     assets->AddFont("sans2", "res/COMIC.TTF", 30);

@@ -118,10 +118,11 @@ TEST_F(UnpreparedGame, DataThatIsAFileIsLeftAloneAndTheGameRuns) {
     EXPECT_EQ(readFile(dir / "data"), "not a folder\n");
 }
 
-// A read-only data/: the records cannot be written or emptied. Root ignores permission bits, so under
-// root only the absence of a crash is checked.
+// A read-only data/: the records cannot be written or emptied. Root ignores permission bits, so the
+// game plays as an ordinary user.
 TEST_F(UnpreparedGame, ReadOnlyDataFolderKeepsItsRecordsAndTheGameRuns) {
     start(true, [] {
+        fs::permissions(".", fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
         fs::create_directory("data");
         writeFile("data/0-0", "350,350\n");
         writeFile("data/1-0", "0,0\n");
@@ -129,13 +130,14 @@ TEST_F(UnpreparedGame, ReadOnlyDataFolderKeepsItsRecordsAndTheGameRuns) {
         fs::permissions("data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     });
-    frame();
-    playThenQuit();
-    if (geteuid() != 0) {
-        EXPECT_EQ(readFile(dir / "data/0-0"), "350,350\n");
-        EXPECT_EQ(readFile(dir / "data/1-0"), "0,0\n");
-        EXPECT_FALSE(fs::exists(dir / "data/0-1")) << "no file can be made in a read-only folder";
+    {
+        Unprivileged asNobody;
+        frame();
+        playThenQuit();
     }
+    EXPECT_EQ(readFile(dir / "data/0-0"), "350,350\n");
+    EXPECT_EQ(readFile(dir / "data/1-0"), "0,0\n");
+    EXPECT_FALSE(fs::exists(dir / "data/0-1")) << "no file can be made in a read-only folder";
 }
 
 // --- map files of any bytes ---------------------------------------------------------------------

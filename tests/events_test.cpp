@@ -217,6 +217,12 @@ struct QuitCase {
     bool gameOver;
 };
 
+// Names the case in test listings, where the default would print the struct's bytes, a pointer
+// among them, and so change the test's name from build to build.
+void PrintTo(const QuitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class QuitTest : public EventsTest, public testing::WithParamInterface<QuitCase> {};
 
 TEST_P(QuitTest, EndsTheLoopAndResetsProgress) {

@@ -275,3 +275,30 @@ TEST_F(FrameRulesTest, MovingShotSetsOffABombAndFliesOn) {
     EXPECT_EQ(shot->getComponent<TransformComponent>().position.x, 158.0f);
     EXPECT_EQ(bullets.size(), 4u) << "the bomb went off once";
 }
+
+// --- pickup animation ------------------------------------------------------------------------------
+
+// Every pickup of every kind is set to play "Star" in every frame, whatever it played in between.
+// Each pickup's own table gets a "Star" that shows row 2 of its sheet (the real one shows row 0, as
+// "Idle" does), so the row a pickup shows tells that "Star" was the animation played.
+TEST_F(FrameRulesTest, EveryPickupPlaysStarInEveryFrame) {
+    // Every kind of pickup, in this order on the map, off the player's way.
+    const char kinds[] = {'a', 'k', 'l', 'm', 'n', 'o', 's', 't', 'u', 'w', 'x', 'z'};
+    buildRoom({{2, 2, 'a'}, {4, 2, 'k'}, {6, 2, 'l'}, {8, 2, 'm'}, {10, 2, 'n'}, {12, 2, 'o'},
+               {2, 4, 's'}, {4, 4, 't'}, {6, 4, 'u'}, {8, 4, 'w'}, {10, 4, 'x'}, {12, 4, 'z'}});
+    frame();
+    ASSERT_EQ(stars.size(), std::size(kinds)) << "the pickups of the room before are gone";
+    for (Entity* s : stars)
+        s->getComponent<SpriteComponent>().animations["Star"] = Animation(2, 1, 1);
+    for (int f = 1; f <= 3; ++f) {
+        for (Entity* s : stars)
+            s->getComponent<SpriteComponent>().Play(f == 2 ? "Idle" : "Die");
+        frame();
+        ASSERT_EQ(stars.size(), std::size(kinds)) << "no pickup was taken";
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            const SpriteComponent& sprite = stars[i]->getComponent<SpriteComponent>();
+            EXPECT_EQ(sprite.animIndex, 2) << "frame " << f << ", pickup '" << kinds[i] << "'";
+            EXPECT_EQ(sprite.source().y, 70) << "frame " << f << ", pickup '" << kinds[i] << "'";
+        }
+    }
+}

@@ -1,7 +1,10 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "common/rooms_helpers.h"
 #include "ECS/ColliderComponent.h"
@@ -145,4 +148,59 @@ TEST_F(RosterTest, EachEnemyPrintsItsSoundLine) {
     for (std::size_t i = 0; i < std::size(roster); ++i) expected += "0 Sound is Ready, path: res/audio/sfx/xw.wav\n";
     expected += "0 Sound is Ready, path: res/audio/sfx/star.wav\n";
     EXPECT_EQ(startupOutput.substr(0, expected.size()), expected);
+}
+
+namespace {
+
+// The picture of each roster row, by file name in res/img/ (rows 14 and 27 name theirs with a doubled
+// separator, which is the same file).
+const char* const rosterPictures[] = {
+    "torvik", "quimble", "quimble", "anime", "anime", "anime", "anime", "anime", "face",  "anime", "torvik",
+    "happy",  "happy",   "happy",   "happy", "happy", "happy", "happy", "boss1", "happy", "daisy", "daisy",
+    "daisy",  "daisy",   "daisy",   "happy", "happy", "happy", "happy", "happy", "daisy",
+};
+static_assert(std::size(rosterPictures) == std::size(roster));
+
+// What `tex` puts on an empty canvas when drawn whole at its own size from the origin, and that size.
+std::vector<Uint32> drawnAlone(SDL_Texture* tex) {
+    if (tex == nullptr) return {};
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    Canvas canvas;
+    const SDL_Rect whole{0, 0, w, h};
+    SDL_RenderCopy(Game::renderer, tex, nullptr, &whole);
+    std::vector<Uint32> px = canvas.pixels();
+    px.push_back(static_cast<Uint32>(w));
+    px.push_back(static_cast<Uint32>(h));
+    return px;
+}
+
+} // namespace
+
+// Every enemy shows the picture of its own row, decoded here straight from the file; the seven
+// pictures all differ, so a row given another row's picture shows.
+TEST_F(RosterTest, EachEnemyShowsThePictureOfItsRow) {
+    std::map<std::string, std::vector<Uint32>> pictures;
+    for (const char* name : rosterPictures) {
+        if (pictures.count(name) != 0) continue;
+        const std::string path = std::string("res/img/") + name + ".png";
+        SDL_Texture* tex = IMG_LoadTexture(Game::renderer, path.c_str());
+        ASSERT_NE(tex, nullptr) << path << ": " << IMG_GetError();
+        pictures[name] = drawnAlone(tex);
+        SDL_DestroyTexture(tex);
+    }
+    for (const auto& [a, pa] : pictures) {
+        for (const auto& [b, pb] : pictures) {
+            if (a < b) {
+                ASSERT_FALSE(pa == pb) << a << " and " << b << " look alike";
+            }
+        }
+    }
+    for (std::size_t row = 0; row < std::size(roster); ++row) {
+        SCOPED_TRACE(rowName(row));
+        SDL_Texture* shown = enemyEntity(row).getComponent<SpriteComponent>().currentTexture();
+        EXPECT_TRUE(drawnAlone(shown) == pictures[rosterPictures[row]])
+            << "does not show " << rosterPictures[row] << ".png";
+    }
 }

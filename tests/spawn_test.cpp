@@ -1,6 +1,8 @@
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -338,4 +340,50 @@ TEST_F(SpawnTest, WinInSeveralFrames) {
     }
     frames(5);
     EXPECT_EQ(colourAt(frontground, 350, 350), rooms::colourOf("fg/win.png"));
+}
+
+// An item text box shows its first line with its top-left corner at (40, 520) and its second at
+// (40, 545), red in the font "sans", over the panel. It lasts 70 frames counted from the frame after
+// it is made: still listed, and so drawn, in the 70th, gone from the next refresh on.
+TEST_F(SpawnTest, ItemTextBoxLinesAndLifetime) {
+    frame();
+    Game::itemtb("First line", "Second line");
+    Entity& box = made();
+    frame();
+    ASSERT_TRUE(box.isActive());
+
+    // The panel alone (a sign box without text) with both lines drawn here at their places.
+    Game::createTextBox("", "");
+    Entity& panel = made();
+    panel.update();
+    auto line = [](const char* text, int x, int y) {
+        SDL_Surface* s = TTF_RenderText_Blended(Game::assets->GetFont("sans"), text, red);
+        ASSERT_NE(s, nullptr);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(Game::renderer, s);
+        const SDL_Rect at{x, y, s->w, s->h};
+        SDL_RenderCopy(Game::renderer, t, nullptr, &at);
+        SDL_DestroyTexture(t);
+        SDL_FreeSurface(s);
+    };
+    std::vector<Uint32> expected;
+    {
+        Canvas canvas;
+        panel.draw();
+        line("First line", 40, 520);
+        line("Second line", 40, 545);
+        expected = canvas.pixels();
+    }
+    ASSERT_FALSE(drawing(panel) == expected) << "the lines show";
+    EXPECT_TRUE(drawing(box) == expected) << "the lines are not at (40, 520) and (40, 545)";
+    panel.destroy();
+
+    for (int f = 2; f < 70; ++f) {
+        frame();
+        ASSERT_TRUE(box.isActive()) << "frame " << f;
+    }
+    frame();
+    EXPECT_FALSE(box.isActive()) << "frame 70";
+    EXPECT_EQ(std::count(itemui.begin(), itemui.end(), &box), 1) << "listed and drawn in its last frame";
+    frame();
+    EXPECT_EQ(std::count(itemui.begin(), itemui.end(), &box), 0);
 }

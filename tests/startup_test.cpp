@@ -1,9 +1,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -151,6 +153,8 @@ TEST(Program, ReturnsZeroWhenSdlCannotStart) {
 // game shuts down and the program returns 0.
 TEST(Program, QuitEndsTheFrameLoopWithStatusZero) {
     ScratchDir dir;
+    // With res/ in its working directory the game stays there, and its quit resets only this data/.
+    std::filesystem::create_directory_symlink(QUORVEL_GAME_DIR "/res", dir.dir() / "res");
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -178,4 +182,57 @@ TEST(Program, QuitEndsTheFrameLoopWithStatusZero) {
     }
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+namespace {
+
+// Notes its name in a shared list whenever its entity is drawn.
+struct DrawTrace : Component {
+    std::string name;
+    std::shared_ptr<std::vector<std::string>> drawn;
+    DrawTrace(std::string n, std::shared_ptr<std::vector<std::string>> d) : name(std::move(n)), drawn(std::move(d)) {}
+    void draw() override { drawn->push_back(name); }
+};
+
+} // namespace
+
+// One frame draws the group lists in a fixed order (each in list order), then the two counters and
+// the full-screen picture, then the sign and item text boxes; pickups and obstacles are not drawn as
+// lists of their own. The traced entities are made in the reverse of that order, so that neither
+// their creation order nor the group numbers can pass for it.
+TEST_F(Startup, RenderDrawsGroupsThenCountersAndPictureThenTextBoxes) {
+    const auto drawn = std::make_shared<std::vector<std::string>>();
+    const std::pair<const char *, Group> lists[] = {
+        {"backgrounds", groupBackground}, {"tiles", groupMap},         {"colliders", groupColliders},
+        {"bombs", groupBombs},            {"players", groupPlayer},    {"enemies", groupEnemies},
+        {"projectiles", groupProjectiles}, {"bullets", groupBullets},  {"UI", groupUI},
+        {"itemui", groupITEMUI},          {"stars", groupCoin},        {"obstacles", groupObstacle},
+    };
+    std::vector<Entity *> traced;
+    for (std::size_t i = std::size(lists); i-- > 0;) {
+        Entity &e = manager.addEntity();
+        e.addComponent<DrawTrace>(std::string(lists[i].first) + " 1", drawn);
+        e.addGroup(lists[i].second);
+        traced.push_back(&e);
+    }
+    for (const auto &[name, group] : lists) {
+        Entity &e = manager.addEntity();
+        e.addComponent<DrawTrace>(std::string(name) + " 2", drawn);
+        e.addGroup(group);
+        traced.push_back(&e);
+    }
+    for (Entity *fixed : {&frontground, &hpUI, &starUI})
+        fixed->addComponent<DrawTrace>(fixed == &starUI ? "starUI" : fixed == &hpUI ? "hpUI" : "frontground", drawn);
+
+    game.render();
+    const std::vector<std::string> expected = {
+        "backgrounds 1", "backgrounds 2", "tiles 1",   "tiles 2",       "colliders 1",   "colliders 2",
+        "bombs 1",       "bombs 2",       "players 1", "players 2",     "enemies 1",     "enemies 2",
+        "projectiles 1", "projectiles 2", "bullets 1", "bullets 2",     "starUI",        "hpUI",
+        "frontground",   "UI 1",          "UI 2",      "itemui 1",      "itemui 2",
+    };
+    EXPECT_EQ(*drawn, expected);
+    for (Entity *e : traced)
+        e->destroy();
+    manager.refresh();
 }

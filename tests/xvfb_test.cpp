@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -107,6 +108,17 @@ struct Picture {
     std::vector<Uint32> pixels; // 0xRRGGBB
 
     std::size_t distinctColours() const { return std::set<Uint32>(pixels.begin(), pixels.end()).size(); }
+    // Whether at least `n` colours show; stops looking once it has found them, as it is asked while
+    // the game runs.
+    bool hasColours(std::size_t n) const {
+        std::vector<Uint32> seen;
+        for (Uint32 p : pixels) {
+            if (std::find(seen.begin(), seen.end(), p) != seen.end()) continue;
+            seen.push_back(p);
+            if (seen.size() >= n) return true;
+        }
+        return false;
+    }
     double litShare() const {
         std::size_t lit = 0;
         for (Uint32 p : pixels) lit += p != 0;
@@ -186,17 +198,26 @@ protected:
         return std::system(line.c_str()) == 0;
     }
 
-    // Screenshots until the screen shows a drawn picture (lit and colourful), for at most ten seconds:
-    // a loaded machine may take a while to map the window and draw its first frames.
-    Picture drawnScreenshot(const std::string& name) {
+    // Screenshots every `interval` until one satisfies `done`, for at most `limit`; returns the last one
+    // taken. A loaded machine may take a while to map the window, draw its frames or follow a key.
+    template <typename Done>
+    Picture screenshotWhen(const std::string& name, Done done, std::chrono::milliseconds interval = 250ms,
+                           std::chrono::milliseconds limit = 30000ms) {
+        const auto end = std::chrono::steady_clock::now() + limit;
         Picture shot;
-        for (int i = 0; i < 20; ++i) {
+        do {
             shot = screenshot(name);
-            if (shot.loaded && shot.litShare() > 0.25 && shot.distinctColours() >= 8u) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        }
+            if (shot.loaded && done(shot)) break;
+            // A screenshot holds up the X server and so the game for a moment.
+            std::this_thread::sleep_for(interval);
+        } while (std::chrono::steady_clock::now() < end);
         return shot;
     }
+
+    // A drawn picture: lit and colourful.
+    static bool drawn(const Picture& p) { return p.litShare() > 0.25 && p.hasColours(8); }
+
+    Picture drawnScreenshot(const std::string& name) { return screenshotWhen(name, drawn); }
 
     Picture screenshot(const std::string& name) {
         const fs::path file = dir / (name + ".png");
@@ -246,7 +267,6 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
     }
     ASSERT_TRUE(windowShown) << "no window named 'Quorvel demo' appeared:\n" << readFile(dir / "game.log");
     x("xdotool search --onlyvisible --name 'Quorvel demo' windowfocus --sync");
-    std::this_thread::sleep_for(1500ms);
 
     // --- the title
     // --------------------------------------------------------------------------------------------
@@ -257,17 +277,27 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
 
     // --- through the intro and into the next room
     // -------------------------------------------------------------
-    for (int i = 0; i < 3; ++i) {
+    // Each press of E changes the full-screen picture; the third one leaves the start room in view.
+    Picture shown = title;
+    for (int press = 1; press <= 3; ++press) {
         key("e");
-        std::this_thread::sleep_for(1500ms);
+        const Picture before = shown;
+        shown = screenshotWhen("intro" + std::to_string(press),
+                               [&](const Picture& p) { return drawn(p) && p.shareDifferentFrom(before) > 0.2; });
+        ASSERT_GT(shown.shareDifferentFrom(before), 0.2) << "press " << press << " of E changed nothing";
     }
-    // The start room is open to the right along the player's row.
+    const Picture start = shown;
+    // The start room is open to the right along the player's row. Walking in it (the player, the
+    // animated stars) changes a few hundredths of the screen; the next room, laid out otherwise,
+    // about a sixth.
+    auto nextRoomShows = [&](const Picture& p) { return p.shareDifferentFrom(start) > 0.1; };
     EXPECT_TRUE(x("xdotool keydown Right"));
-    std::this_thread::sleep_for(2000ms);
+    // Looked at once a second: screenshots taken more often slow the walk down on a loaded machine.
+    const Picture room =
+        screenshotWhen("room", [&](const Picture& p) { return drawn(p) && nextRoomShows(p); }, 1000ms);
     EXPECT_TRUE(x("xdotool keyup Right"));
-    std::this_thread::sleep_for(500ms);
-    const Picture room = drawnScreenshot("room");
     ASSERT_TRUE(room.loaded);
+    EXPECT_TRUE(nextRoomShows(room)) << "the player did not reach the next room";
     EXPECT_GT(room.litShare(), 0.25) << "the room is mostly black";
     EXPECT_GE(room.distinctColours(), 8u) << "the room is nearly blank";
     EXPECT_GT(room.shareDifferentFrom(title), 0.2) << "the title still covers the screen";

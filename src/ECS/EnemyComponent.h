@@ -25,7 +25,7 @@ private:
     int posx;
     int posy;
     int sizex;
-    int sizey;
+    [[maybe_unused]] int sizey;
     int hp;
     int chp = 0;
     float speed;

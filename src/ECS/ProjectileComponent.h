@@ -10,8 +10,8 @@
 class ProjectileComponent : public Component {
 private:
     TransformComponent* transform = nullptr;
-    int range = 0;
-    int distance = 0;
+    [[maybe_unused]] int range = 0;
+    [[maybe_unused]] int distance = 0;
     Vector2D velocity;
 
 public:

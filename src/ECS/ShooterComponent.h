@@ -9,7 +9,7 @@
 
 class ShooterComponent : public Component {
 private:
-    bool shoot = false;
+    [[maybe_unused]] bool shoot = false;
     int time = 0;
     int firerate;
     // Named against the canvas: `left` fires toward growing x, `right` toward falling x,

@@ -36,6 +36,7 @@ public:
         tileRect.x = x;
         tileRect.y = y;
         tileID = id;
+        // clang-format off
         switch (id) {
         case 'A': path = "res/img/sign.png"; sign = 1; break;
         case 'B': path = "res/img/sign.png"; sign = 2; break;
@@ -68,6 +69,7 @@ public:
         case 'z': path = "res/img/dark.png"; apple2 = true; colison = true; break;
         default: break;
         }
+        // clang-format on
     }
 
     void init() override {

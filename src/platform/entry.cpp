@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace entry {
@@ -83,6 +84,22 @@ int run(int argc, char** argv, int (*appMain)(int, char**), Allocator allocate) 
     const int status = appMain(argc, args);
     freeArguments(argc, args);
     return status;
+}
+
+bool enterGameDirectory(const char* programDir, std::FILE* err) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory("res", ec)) return true;
+    const std::string here = fs::current_path(ec).string();
+    if (programDir != nullptr && fs::is_directory(fs::path(programDir) / "res", ec)) {
+        fs::current_path(programDir, ec);
+        if (!ec) return true;
+    }
+    std::fprintf(err,
+                 "quorvel: no res/ folder in the working directory %s nor in the program's folder %s; "
+                 "start the game from its own folder\n",
+                 here.c_str(), programDir != nullptr ? programDir : "(unknown)");
+    return false;
 }
 
 } // namespace entry

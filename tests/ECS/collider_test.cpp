@@ -260,6 +260,9 @@ TEST_F(ColliderTest, UnwritableRoomDataFileStillTakesThePickup) {
                                                                std::filesystem::perms::others_read);
          }},
     };
+    // The pickup is taken as an ordinary user, since root may write a read-only file.
+    std::filesystem::permissions(dir, std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.prepare();
@@ -268,18 +271,19 @@ TEST_F(ColliderTest, UnwritableRoomDataFileStillTakesThePickup) {
         placePlayer(350, 350);
         Entity* star = entityAt(stars, 350, 350);
         ASSERT_NE(star, nullptr);
-        frame();
+        {
+            Unprivileged asNobody;
+            frame();
+        }
         EXPECT_EQ(starcount, 1);
         EXPECT_FALSE(star->isActive());
         frame();
-        if (std::string(c.name) == "a read-only file" && geteuid() != 0) {
+        if (std::string(c.name) == "a read-only file") {
             EXPECT_EQ(readFile(c.data), "700,700\n");
         }
-        if (std::string(c.name) != "a read-only file" || geteuid() != 0) {
-            // Nothing was recorded, so the star is back when its room is built again.
-            buildRoom({{10, 10, 'a'}}, c.data);
-            EXPECT_NE(entityAt(stars, 350, 350), nullptr);
-        }
+        // Nothing was recorded, so the star is back when its room is built again.
+        buildRoom({{10, 10, 'a'}}, c.data);
+        EXPECT_NE(entityAt(stars, 350, 350), nullptr);
     }
 }
 

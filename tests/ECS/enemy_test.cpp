@@ -278,3 +278,25 @@ TEST_F(EnemyTest, DormantEnemyReturnsToSpawnWithFullHitPoints) {
         enemy.destroy();
     }
 }
+
+// An enemy brought to exactly 0 hit points in the frame in which the player walks out of its room
+// explodes and goes in its next update all the same: its death is judged before the player's absence
+// makes it dormant and restores its hit points.
+TEST_F(EnemyTest, EnemyAtZeroHitPointsDiesInTheFrameThePlayerLeavesItsRoom) {
+    Entity& enemy = makeEnemy(3, 10, 200, 300);
+    frame();
+    ASSERT_TRUE(enemy.getComponent<SpriteComponent>().rendersprite) << "awake in its room";
+    // The last hit and the step over the left edge of the canvas come in the same frame.
+    Game::shyoot(200, 300, 0, 0, false, nullptr);
+    playerAt(-30.5f, 350);
+    frame();
+    ASSERT_EQ(enemyOf(enemy).currentHP(), 0);
+    ASSERT_EQ(player.getComponent<TransformComponent>().mapPos.x, 8.0f) << "the player left room (7, 7)";
+    Entity* marker = rooms::lastActiveEntity();
+    frame();
+    EXPECT_FALSE(enemy.isActive());
+    const auto booms = bigExplosions(rooms::entitiesAfter(marker));
+    ASSERT_EQ(booms.size(), 1u);
+    EXPECT_EQ(transformOf(*booms[0]).position.x, 200.0f);
+    EXPECT_EQ(transformOf(*booms[0]).position.y, 300.0f);
+}

@@ -229,3 +229,47 @@ TEST_F(KeyboardTest, NegativeShotSpeedReversesEveryDirection) {
         EXPECT_EQ(shots[0].y, c.vy);
     }
 }
+
+// A key-down whose repeat flag is set (the auto-repeat of a held key) acts as the first press does:
+// the arrows set their velocity (Up and Down with "Idle"), a shot key arms the latch and Space the
+// four-way burst, each fired by the following release.
+TEST_F(KeyboardTest, RepeatedKeyDownsActAsTheFirstPress) {
+    speed = 1.5f;
+    item1 = true;
+    const struct {
+        SDL_Keycode key;
+        float vx, vy;
+        bool idle;
+    } arrows[] = {{SDLK_RIGHT, 1.5f, 0, false}, {SDLK_LEFT, -1.5f, 0, false}, {SDLK_UP, 0, -1.5f, true},
+                  {SDLK_DOWN, 0, 1.5f, true}};
+    for (const auto& a : arrows) {
+        SCOPED_TRACE(SDL_GetKeyName(a.key));
+        placePlayer(350, 350);
+        player.getComponent<SpriteComponent>().Play("Die");
+        pushKey(SDL_KEYDOWN, a.key, 1);
+        frame();
+        EXPECT_EQ(velocity().x, a.vx);
+        EXPECT_EQ(velocity().y, a.vy);
+        EXPECT_EQ(player.getComponent<SpriteComponent>().animIndex, a.idle ? 0 : 3);
+    }
+    placePlayer(350, 350);
+
+    const float b = ballspeed;
+    const struct {
+        SDL_Keycode key;
+        std::vector<Vector2D> shots;
+    } shooters[] = {{SDLK_w, {{0, -b}}}, {SDLK_d, {{b, 0}}}, {SDLK_SPACE, {{0, -b}, {0, b}, {-b, 0}, {b, 0}}}};
+    for (const auto& s : shooters) {
+        SCOPED_TRACE(SDL_GetKeyName(s.key));
+        const std::size_t from = projectiles.size();
+        pushKey(SDL_KEYDOWN, s.key, 1);
+        frame();
+        send({SDL_KEYUP, s.key});
+        const std::vector<Vector2D> shots = shotsSince(from);
+        ASSERT_EQ(shots.size(), s.shots.size());
+        for (std::size_t i = 0; i < shots.size(); ++i) {
+            EXPECT_EQ(shots[i].x, s.shots[i].x) << "shot " << i;
+            EXPECT_EQ(shots[i].y, s.shots[i].y) << "shot " << i;
+        }
+    }
+}

@@ -7,8 +7,10 @@
 #include "ECS/EnemyComponent.h"
 #include "ECS/ProjectileComponent.h"
 #include "ECS/ShooterComponent.h"
+#include "ECS/SpriteComponent.h"
 #include "ECS/TransformComponent.h"
 #include "Game.h"
+#include "Map.h"
 
 namespace {
 
@@ -156,4 +158,43 @@ TEST_F(ShooterTest, ProjectileVelocitySurvivesTheTransformInit) {
     shot.update();
     EXPECT_EQ(t.position.x, 10.0f);
     EXPECT_FLOAT_EQ(t.position.y, 20.0f - 1.2f * 6);
+}
+
+// The bullets of every turret show its picture: the roster's shooting enemies (profiles 1 and 7)
+// fire "res/img/orb.png", a turret tile of the map "res/img/obst.png".
+TEST_F(ShooterTest, TurretBulletsShowTheirPicture) {
+    // The colour that the bullet's picture puts at the origin of an empty canvas.
+    auto pictureColour = [](Entity& bullet) -> Uint32 {
+        SDL_Texture* tex = bullet.getComponent<SpriteComponent>().currentTexture();
+        if (tex == nullptr) return 0;
+        Canvas canvas;
+        const SDL_Rect corner{0, 0, 4, 4};
+        SDL_RenderCopy(Game::renderer, tex, nullptr, &corner);
+        return canvas.at(1, 1);
+    };
+    Map::AddTile('e', 105, 105);
+    Entity& tile = manager.entityAt(manager.entityCount() - 1);
+    const struct {
+        const char* name;
+        Entity* turret;
+        int firerate;
+        const char* picture;
+    } cases[] = {
+        {"roster row 9, profile 1", &manager.entityAt(5 + 8), 13, "orb.png"},
+        {"roster row 21, profile 7", &manager.entityAt(5 + 20), 70, "orb.png"},
+        {"turret tile 'e'", &tile, 40, "obst.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.turret->hasComponent<ShooterComponent>());
+        if (c.turret->hasComponent<EnemyComponent>()) {
+            const EnemyComponent& e = c.turret->getComponent<EnemyComponent>();
+            player.getComponent<TransformComponent>().mapPos = Vector2D(float(e.mapx), float(e.mapy));
+        }
+        const std::size_t from = bullets.size();
+        for (int i = 0; i < c.firerate; ++i) c.turret->getComponent<ShooterComponent>().update();
+        ASSERT_EQ(bullets.size() - from, 4u) << "one volley";
+        for (std::size_t i = from; i < bullets.size(); ++i)
+            EXPECT_EQ(pictureColour(*bullets[i]), rooms::colourOf(c.picture)) << "bullet " << i - from;
+    }
 }
