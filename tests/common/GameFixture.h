@@ -70,8 +70,7 @@ protected:
 
     void frame() { headless::frame(game); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            frame();
+        for (int i = 0; i < n; ++i) frame();
     }
     static void settle() { headless::settle(); }
 
@@ -163,7 +162,9 @@ protected:
 
     void layOut() override {
         setenv("SDL_VIDEODRIVER", videoDriver(), 1);
-        auto want = [this](const std::string& rel) { return provides(rel) ? scratch.path(rel) : std::string(); };
+        auto want = [this](const std::string& rel) {
+            return provides(rel) ? scratch.path(rel) : std::string();
+        };
         if (std::string p = want("res/COMIC.TTF"); !p.empty())
             std::filesystem::create_symlink(QUORVEL_COMIC_FONT, p);
         if (std::string p = want("res/img/fg/title.png"); !p.empty()) writePng(p, 700, 700, kTitleColour);
@@ -192,8 +193,7 @@ protected:
     }
     static int count(const std::vector<SDL_Color>& px, SDL_Color c) {
         int n = 0;
-        for (SDL_Color p : px)
-            n += sameColour(p, c) ? 1 : 0;
+        for (SDL_Color p : px) n += sameColour(p, c) ? 1 : 0;
         return n;
     }
 };

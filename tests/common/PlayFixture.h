@@ -117,8 +117,7 @@ inline std::vector<Uint32> picturePixels(SDL_Texture* tex) {
     if (tex != nullptr) SDL_RenderCopy(r, tex, nullptr, nullptr);
     const SDL_Rect all{0, 0, 700, 700};
     std::vector<Uint32> pixels;
-    for (SDL_Color c : readPixels(r, &all, 700, 700))
-        pixels.push_back((rgbOf(c) << 8) | c.a);
+    for (SDL_Color c : readPixels(r, &all, 700, 700)) pixels.push_back((rgbOf(c) << 8) | c.a);
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetLogicalSize(r, lw, lh);
     SDL_DestroyTexture(target);
@@ -145,9 +144,7 @@ inline bool showsPicture(const char* path) {
 }
 
 // Sound effects by their files: halt every channel before the step, then ask which one plays.
-inline void silenceEffects() {
-    Mix_HaltChannel(-1);
-}
+inline void silenceEffects() { Mix_HaltChannel(-1); }
 inline bool effectPlaying(const char* path) {
     Mix_Chunk* wanted = Mix_LoadWAV(path);
     if (wanted == nullptr) return false;

@@ -36,8 +36,7 @@ struct Cell {
 // each row ended by a line end.
 inline std::string roomMap(const std::vector<Cell>& cells) {
     std::string grid(400, '.');
-    for (const Cell& c : cells)
-        grid[static_cast<std::size_t>(c.row * 20 + c.col)] = c.tile;
+    for (const Cell& c : cells) grid[static_cast<std::size_t>(c.row * 20 + c.col)] = c.tile;
     std::string text;
     for (std::size_t i = 0; i < grid.size(); ++i) {
         text += grid[i];
@@ -49,10 +48,10 @@ inline std::string roomMap(const std::vector<Cell>& cells) {
 // The room data files that the full progress reset empties, those of them that the key reset empties
 // too, and those that no reset touches; written down here independently of the game's own lists.
 inline const std::vector<std::string> resetFiles = {
-    "data/0-0",      "data/0-1",      "data/0-n1",     "data/0-n2",    "data/1-0",     "data/1-1",
-    "data/1-n1",     "data/1-n2",     "data/2-0",      "data/2-n2",    "data/n1-0",    "data/n1-1",
-    "data/n1-n1",    "data/4-n2",     "data/n3-1",     "data/flower1", "data/flower2", "data/flower3",
-    "data/flower4",  "data/flower5",  "data/flower6",  "data/flower7", "data/flower8", "data/flower9",
+    "data/0-0",      "data/0-1",      "data/0-n1",    "data/0-n2",    "data/1-0",     "data/1-1",
+    "data/1-n1",     "data/1-n2",     "data/2-0",     "data/2-n2",    "data/n1-0",    "data/n1-1",
+    "data/n1-n1",    "data/4-n2",     "data/n3-1",    "data/flower1", "data/flower2", "data/flower3",
+    "data/flower4",  "data/flower5",  "data/flower6", "data/flower7", "data/flower8", "data/flower9",
     "data/flower10", "data/flower11", "data/flower12"};
 inline const std::vector<std::string> keyFiles = {"data/0-n2", "data/4-n2", "data/n3-1", "data/flower10",
                                                   "data/flower6"};

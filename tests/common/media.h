@@ -66,8 +66,7 @@ inline void writeWav(const std::string& path, std::uint32_t frames, const std::s
     }
     std::fwrite("data", 1, 4, f);
     u32(dataLen);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        u16(static_cast<std::uint16_t>((i % 64) * 64));
+    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>((i % 64) * 64));
     std::fclose(f);
 }
 
@@ -81,9 +80,7 @@ inline std::string describe(SDL_Color c) {
 }
 
 // A colour as 0xRRGGBB, and the other way round (opaque).
-inline Uint32 rgbOf(SDL_Color c) {
-    return (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-}
+inline Uint32 rgbOf(SDL_Color c) { return (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b; }
 inline SDL_Color colourOfRgb(Uint32 rgb) {
     return SDL_Color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
 }
@@ -94,8 +91,7 @@ inline void writePng(const std::string& path, int w, int h, const std::function<
     ASSERT_NE(s, nullptr) << SDL_GetError();
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<SDL_Color*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x)
-            row[x] = paint(x, y);
+        for (int x = 0; x < w; ++x) row[x] = paint(x, y);
     }
     ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << path << ": " << SDL_GetError();
     SDL_FreeSurface(s);
@@ -125,8 +121,7 @@ public:
 
     std::vector<std::string> messages() const {
         std::vector<std::string> out;
-        for (const Entry& e : entries)
-            out.push_back(e.message);
+        for (const Entry& e : entries) out.push_back(e.message);
         return out;
     }
 
@@ -151,8 +146,7 @@ inline std::vector<SDL_Color> readPixels(SDL_Renderer* r, const SDL_Rect* area, 
 // The same pixels as 0xRRGGBB.
 inline std::vector<Uint32> readRgb(SDL_Renderer* r, const SDL_Rect* area, int w, int h) {
     std::vector<Uint32> out;
-    for (SDL_Color c : readPixels(r, area, w, h))
-        out.push_back(rgbOf(c));
+    for (SDL_Color c : readPixels(r, area, w, h)) out.push_back(rgbOf(c));
     return out;
 }
 
@@ -183,8 +177,7 @@ public:
     }
     int litPixels() const {
         int n = 0;
-        for (Uint32 p : pixels())
-            n += p != 0;
+        for (Uint32 p : pixels()) n += p != 0;
         return n;
     }
 };
@@ -223,8 +216,7 @@ protected:
     // Number of target pixels that are not `c`.
     int countOther(SDL_Color c) {
         int n = 0;
-        for (SDL_Color p : target())
-            n += sameColour(p, c) ? 0 : 1;
+        for (SDL_Color p : target()) n += sameColour(p, c) ? 0 : 1;
         return n;
     }
 };

@@ -21,13 +21,13 @@ namespace rooms {
 // pictures of shots, explosions and text boxes. The other pictures come from the built game.
 inline const std::vector<std::string>& identifiedPictures() {
     static const std::vector<std::string> names = {
-        "bg/sunflower2.png", "bg/sunflower4.png", "bg/shop.png",  "bg/bg.png",       "bg/bg2.png",
-        "bg/bg3.png",        "bg/bg4.png",        "bg/bg5.png",   "bg/bg6.png",      "bg/bg7.png",
-        "bg/bg8.png",        "bg/bg9.png",        "bg/bg10.png",  "bg/end.png",      "fg/title.png",
-        "fg/fg1.png",        "fg/ch1.png",        "fg/ch2.png",   "fg/gameover.png", "fg/monster.png",
-        "fg/win.png",        "fg/item1.png",      "fg/item2.png", "fg/item3.png",    "fg/item4.png",
-        "fg/speedup.png",    "fg/ssup.png",       "fg/speeddown.png", "fg/ssdown.png", "fg/hpup.png",
-        "fg/hpdown.png",     "proj.png",          "orb.png",      "obst.png",        "boom.png",
+        "bg/sunflower2.png", "bg/sunflower4.png", "bg/shop.png",      "bg/bg.png",       "bg/bg2.png",
+        "bg/bg3.png",        "bg/bg4.png",        "bg/bg5.png",       "bg/bg6.png",      "bg/bg7.png",
+        "bg/bg8.png",        "bg/bg9.png",        "bg/bg10.png",      "bg/end.png",      "fg/title.png",
+        "fg/fg1.png",        "fg/ch1.png",        "fg/ch2.png",       "fg/gameover.png", "fg/monster.png",
+        "fg/win.png",        "fg/item1.png",      "fg/item2.png",     "fg/item3.png",    "fg/item4.png",
+        "fg/speedup.png",    "fg/ssup.png",       "fg/speeddown.png", "fg/ssdown.png",   "fg/hpup.png",
+        "fg/hpdown.png",     "proj.png",          "orb.png",          "obst.png",        "boom.png",
         "textbox.png",       "skullblue.png"};
     return names;
 }
@@ -103,9 +103,9 @@ inline std::vector<Entity*> entitiesAfter(const Entity* marker) {
 
 // Group names for messages.
 inline const char* groupName(std::size_t g) {
-    static const char* const names[] = {"groupMap",     "groupPlayer", "groupEnemies",  "groupBackground",
-                                        "groupColliders", "groupUI",   "groupCoin",     "groupObstacle",
-                                        "groupProjectiles", "groupBullets", "groupBombs", "groupITEMUI"};
+    static const char* const names[] = {"groupMap",         "groupPlayer",  "groupEnemies", "groupBackground",
+                                        "groupColliders",   "groupUI",      "groupCoin",    "groupObstacle",
+                                        "groupProjectiles", "groupBullets", "groupBombs",   "groupITEMUI"};
     return g < 12 ? names[g] : "?";
 }
 
@@ -116,7 +116,8 @@ inline unsigned groupsOf(Entity* e) {
     for (std::size_t g = 0; g < 12; ++g) {
         const auto& list = manager.getGroup(g);
         const auto listed = std::count(list.begin(), list.end(), e);
-        EXPECT_EQ(listed, e->hasGroup(g) ? 1 : 0) << "entity listed " << listed << " times in " << groupName(g);
+        EXPECT_EQ(listed, e->hasGroup(g) ? 1 : 0)
+            << "entity listed " << listed << " times in " << groupName(g);
         if (e->hasGroup(g)) mask |= 1u << g;
     }
     return mask;
@@ -150,7 +151,8 @@ protected:
         fs::create_symlink(real / "COMIC.TTF", res / "COMIC.TTF");
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(real / "img", ec)) {
-            if (entry.is_regular_file()) fs::create_symlink(entry.path(), res / "img" / entry.path().filename());
+            if (entry.is_regular_file())
+                fs::create_symlink(entry.path(), res / "img" / entry.path().filename());
         }
         for (const std::string& name : rooms::identifiedPictures()) {
             fs::remove(res / "img" / name);

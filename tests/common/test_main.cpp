@@ -1,7 +1,7 @@
 // The test program's entry. Every test runs headless. The game keeps its state in globals, so a
 // process holds one whole game: when more than one test is selected (or one is repeated), the program
-// runs each selected test in a child process of its own (itself again, with --gtest_filter naming that test), several
-// at a time, and reports each child's result as a test of its own under the suite prefix
+// runs each selected test in a child process of its own (itself again, with --gtest_filter naming that test),
+// several at a time, and reports each child's result as a test of its own under the suite prefix
 // "own_process/". With one test selected, as ctest runs them, the test runs in this process.
 //
 //   QUORVEL_TEST_JOBS=N   children running at once (default: the number of cores)
@@ -75,7 +75,8 @@ class Children {
 public:
     explicit Children(std::string self) : self(std::move(self)) {
         const char* jobsText = std::getenv("QUORVEL_TEST_JOBS");
-        jobs = jobsText != nullptr ? std::atoi(jobsText) : static_cast<int>(std::thread::hardware_concurrency());
+        jobs =
+            jobsText != nullptr ? std::atoi(jobsText) : static_cast<int>(std::thread::hardware_concurrency());
         if (jobs < 1) jobs = 1;
     }
     ~Children() { stopAll(); }
@@ -127,8 +128,7 @@ private:
                                   "GTEST_OUTPUT", "XML_OUTPUT_FILE"})
                 unsetenv(v);
             std::vector<char*> argv;
-            for (std::string& a : args)
-                argv.push_back(a.data());
+            for (std::string& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
             execv(self.c_str(), argv.data());
             _exit(127);
@@ -165,10 +165,10 @@ private:
         }
         o.output = indented(output);
         if (o.kind == Outcome::failed) {
-            o.output += WIFSIGNALED(status) ? "\n(the child process died of signal " +
-                                                  std::to_string(WTERMSIG(status)) + ")"
-                                            : "\n(the child process exited with status " +
-                                                  std::to_string(WEXITSTATUS(status)) + ")";
+            o.output +=
+                WIFSIGNALED(status)
+                    ? "\n(the child process died of signal " + std::to_string(WTERMSIG(status)) + ")"
+                    : "\n(the child process exited with status " + std::to_string(WEXITSTATUS(status)) + ")";
         }
         outcomes[it->second.name] = std::move(o);
         running.erase(it);
@@ -232,8 +232,8 @@ bool runInChildren(const std::string& self) {
         for (int j = 0; j < suite.total_test_count(); ++j) {
             const testing::TestInfo& t = *suite.GetTestInfo(j);
             if (selected(filter, suite.name(), t.name()))
-                chosen.push_back({suite.name(), t.name(), t.value_param() ? t.value_param() : "", t.file(),
-                                  t.line()});
+                chosen.push_back(
+                    {suite.name(), t.name(), t.value_param() ? t.value_param() : "", t.file(), t.line()});
         }
     }
     if (chosen.size() < 2 && GTEST_FLAG_GET(repeat) == 1) return false;
