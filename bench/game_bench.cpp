@@ -66,9 +66,7 @@ void forgetProgress() {
     for (const auto& entry : fs::directory_iterator("data", ignored)) fs::remove(entry.path(), ignored);
 }
 
-void frame() {
-    headless::frame(*game);
-}
+void frame() { headless::frame(*game); }
 
 // The player stays alive and in place whatever hits it, so every measured frame is a frame of play.
 void keepPlayerAlive() {

@@ -8,7 +8,8 @@ AssetManager::~AssetManager() {}
 
 void AssetManager::AddFont(std::string id, std::string path, int fontSize) {
     // Only a regular file is opened: a named pipe would wait for a writer.
-    TTF_Font* font = TTF_WasInit() && isRegularFile(path.c_str()) ? TTF_OpenFont(path.c_str(), fontSize) : nullptr;
+    TTF_Font* font =
+        TTF_WasInit() && isRegularFile(path.c_str()) ? TTF_OpenFont(path.c_str(), fontSize) : nullptr;
     // A registered id keeps its font; the newly opened one is not used.
     if (!fonts.emplace(id, font).second && font != nullptr) TTF_CloseFont(font);
 }

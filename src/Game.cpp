@@ -342,8 +342,8 @@ void Game::update() {
 
 void Game::render() {
     SDL_RenderClear(renderer);
-    for (std::vector<Entity*>* group : {&backgrounds, &tiles, &colliders, &bombs, &players, &enemies,
-                                        &projectiles, &bullets}) {
+    for (std::vector<Entity*>* group :
+         {&backgrounds, &tiles, &colliders, &bombs, &players, &enemies, &projectiles, &bullets}) {
         for (Entity* e : *group) e->draw();
     }
     starUI.draw();

@@ -13,9 +13,7 @@ std::filesystem::file_type typeAt(const char* path) {
 
 } // namespace
 
-bool isRegularFile(const char* path) {
-    return typeAt(path) == std::filesystem::file_type::regular;
-}
+bool isRegularFile(const char* path) { return typeAt(path) == std::filesystem::file_type::regular; }
 
 bool isRegularOrAbsent(const char* path) {
     const std::filesystem::file_type type = typeAt(path);

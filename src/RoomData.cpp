@@ -72,10 +72,10 @@ void Game::recordpickup(std::ofstream& file, const Vector2D& position) {
 
 void Game::removealldata() {
     static const char* const allData[] = {
-        "data/0-0",     "data/0-1",     "data/0-n1",    "data/0-n2",    "data/1-0",      "data/1-1",
-        "data/1-n1",    "data/1-n2",    "data/2-0",     "data/2-n2",    "data/n1-0",     "data/n1-1",
-        "data/n1-n1",   "data/4-n2",    "data/n3-1",    "data/flower1", "data/flower2",  "data/flower3",
-        "data/flower4", "data/flower5", "data/flower6", "data/flower7", "data/flower8",  "data/flower9",
+        "data/0-0",      "data/0-1",      "data/0-n1",    "data/0-n2",    "data/1-0",     "data/1-1",
+        "data/1-n1",     "data/1-n2",     "data/2-0",     "data/2-n2",    "data/n1-0",    "data/n1-1",
+        "data/n1-n1",    "data/4-n2",     "data/n3-1",    "data/flower1", "data/flower2", "data/flower3",
+        "data/flower4",  "data/flower5",  "data/flower6", "data/flower7", "data/flower8", "data/flower9",
         "data/flower10", "data/flower11", "data/flower12"};
     std::cout << "deleted" << std::endl;
     for (const char* path : allData) Map::deleteData(path);
@@ -83,6 +83,7 @@ void Game::removealldata() {
 }
 
 void Game::removekeydata() {
-    static const char* const keyData[] = {"data/0-n2", "data/4-n2", "data/n3-1", "data/flower10", "data/flower6"};
+    static const char* const keyData[] = {"data/0-n2", "data/4-n2", "data/n3-1", "data/flower10",
+                                          "data/flower6"};
     for (const char* path : keyData) Map::deleteData(path);
 }

@@ -109,11 +109,8 @@ void roomStep() {
             redworld = false;
         }
         break;
-    case RoomEntry::enterBoss:
-        se.playMusicTrack(musicEnd);
-        break;
-    default:
-        break;
+    case RoomEntry::enterBoss: se.playMusicTrack(musicEnd); break;
+    default: break;
     }
     maploaded = true;
 }

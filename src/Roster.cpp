@@ -12,15 +12,14 @@
 void Game::makenemy(float speed, int sizex, int sizey, int posx, int posy, int mapx, int mapy, int hp,
                     const char* file, unsigned int anim) {
     Entity& enemy = manager.addEntity();
-    enemy.addComponent<TransformComponent>(static_cast<float>(posx), static_cast<float>(posy), sizex, sizey, 1);
+    enemy.addComponent<TransformComponent>(static_cast<float>(posx), static_cast<float>(posy), sizex, sizey,
+                                           1);
     switch (anim) {
     case 1:
         enemy.addComponent<SpriteComponent>(file, true).Play("En1");
         enemy.addComponent<ShooterComponent>(13, true, true, true, true, "res/img/orb.png", true);
         break;
-    case 2:
-        enemy.addComponent<SpriteComponent>(file, false);
-        break;
+    case 2: enemy.addComponent<SpriteComponent>(file, false); break;
     case 7:
         enemy.addComponent<SpriteComponent>(file);
         enemy.addComponent<ShooterComponent>(70, true, true, true, true, "res/img/orb.png", true);

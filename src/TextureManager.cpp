@@ -30,7 +30,8 @@ bool declaresTooLarge(SDL_RWops* rw) {
     unsigned char head[24];
     const bool complete = SDL_RWread(rw, head, 1, sizeof head) == sizeof head;
     SDL_RWseek(rw, 0, RW_SEEK_SET);
-    if (!complete || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    if (!complete || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
     auto bigEndian = [](const unsigned char* b) {
         return (Uint32(b[0]) << 24) | (Uint32(b[1]) << 16) | (Uint32(b[2]) << 8) | Uint32(b[3]);
     };
@@ -50,9 +51,7 @@ SDL_Surface* decodePicture(const char* filename) {
     return IMG_Load_RW(rw, 1);
 }
 
-std::size_t pixelBytes(const SDL_Surface* s) {
-    return static_cast<std::size_t>(s->pitch) * s->h;
-}
+std::size_t pixelBytes(const SDL_Surface* s) { return static_cast<std::size_t>(s->pitch) * s->h; }
 
 // True when every pixel of a 32-bit picture with an alpha channel is fully opaque.
 bool opaque32(SDL_Surface* s) {
@@ -125,9 +124,7 @@ SDL_Texture* TextureManager::loadTexture(const char* filename) {
     return tex;
 }
 
-void TextureManager::releaseDecodedPictures() {
-    decodedPictures().clear();
-}
+void TextureManager::releaseDecodedPictures() { decodedPictures().clear(); }
 
 void TextureManager::draw(SDL_Texture* tex, SDL_Rect src, SDL_Rect dest) {
     // A sprite without a picture (every floor tile) draws nothing; skipping the call spares SDL

@@ -9,13 +9,13 @@
 class AssetManagerTest : public ::testing::Test {
 protected:
     Manager m;
-    AssetManager &assets = keptForever(new AssetManager(&m));
+    AssetManager& assets = keptForever(new AssetManager(&m));
 
     void SetUp() override { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
 
     // The line height of the font file at this size, opened on its own.
     static int heightAt(int points) {
-        TTF_Font *f = TTF_OpenFont(QUORVEL_COMIC_FONT, points);
+        TTF_Font* f = TTF_OpenFont(QUORVEL_COMIC_FONT, points);
         EXPECT_NE(f, nullptr) << TTF_GetError();
         const int h = f ? TTF_FontHeight(f) : -1;
         if (f) TTF_CloseFont(f);
@@ -26,7 +26,7 @@ protected:
 TEST_F(AssetManagerTest, FontsRegisterUnderTheirIdsAndTheFirstRegistrationStays) {
     assets.AddFont("sans", QUORVEL_COMIC_FONT, 25);
     assets.AddFont("sans2", QUORVEL_COMIC_FONT, 30);
-    TTF_Font *sans = assets.GetFont("sans");
+    TTF_Font* sans = assets.GetFont("sans");
     ASSERT_NE(sans, nullptr);
     ASSERT_NE(assets.GetFont("sans2"), nullptr);
     ASSERT_NE(heightAt(25), heightAt(40)) << "the sizes must be told apart";

@@ -30,7 +30,7 @@ const std::string kRes = std::string(QUORVEL_GAME_DIR) + "/res/";
 enum class Corner { Clear, Opaque };
 
 struct Picture {
-    const char *path;
+    const char* path;
     int w, h;
     Corner corner;
 };
@@ -105,7 +105,7 @@ const Picture kPictures[] = {
 };
 
 struct Sound {
-    const char *path;
+    const char* path;
     bool music;
 };
 
@@ -123,48 +123,45 @@ struct Alpha {
     Uint8 at(int x, int y) const { return a[static_cast<size_t>(y * w + x)]; }
 };
 
-Alpha loadAlpha(const std::string &path) {
+Alpha loadAlpha(const std::string& path) {
     Alpha out;
-    SDL_Surface *s = IMG_Load(path.c_str());
+    SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) return out;
-    SDL_Surface *rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     out.w = rgba->w;
     out.h = rgba->h;
     for (int y = 0; y < out.h; ++y)
         for (int x = 0; x < out.w; ++x)
-            out.a.push_back(static_cast<const Uint8 *>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]);
+            out.a.push_back(static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]);
     SDL_FreeSurface(rgba);
     return out;
 }
 
 // A mono 16-bit WAV file's samples.
-std::vector<int> loadSamples(const std::string &path) {
+std::vector<int> loadSamples(const std::string& path) {
     SDL_AudioSpec spec;
-    Uint8 *data = nullptr;
+    Uint8* data = nullptr;
     Uint32 bytes = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) return {};
-    const auto *p = reinterpret_cast<const Sint16 *>(data);
+    const auto* p = reinterpret_cast<const Sint16*>(data);
     std::vector<int> samples(p, p + bytes / 2);
     SDL_FreeWAV(data);
     return samples;
 }
 
-double rms(const std::vector<int> &samples) {
+double rms(const std::vector<int>& samples) {
     double sum = 0;
-    for (int s : samples)
-        sum += static_cast<double>(s) * s;
+    for (int s : samples) sum += static_cast<double>(s) * s;
     return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
-double dbfs(double level) {
-    return 20 * std::log10(level / 32768.0);
-}
+double dbfs(double level) { return 20 * std::log10(level / 32768.0); }
 
 // Every regular file under dir, by path relative to it, with its bytes.
-std::map<std::string, std::string> readTree(const fs::path &dir) {
+std::map<std::string, std::string> readTree(const fs::path& dir) {
     std::map<std::string, std::string> files;
-    for (const auto &e : fs::recursive_directory_iterator(dir)) {
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
         if (!e.is_regular_file()) continue;
         std::ifstream f(e.path(), std::ios::binary);
         files[fs::relative(e.path(), dir).string()] = std::string(std::istreambuf_iterator<char>(f), {});
@@ -175,14 +172,14 @@ std::map<std::string, std::string> readTree(const fs::path &dir) {
 // A fresh empty folder under the system's temporary folder, removed with the object.
 struct TempDir {
     fs::path path;
-    explicit TempDir(const std::string &name)
+    explicit TempDir(const std::string& name)
         : path(fs::temp_directory_path() / ("quorvel_assets_" + std::to_string(getpid()) + "_" + name)) {
         fs::remove_all(path);
     }
     ~TempDir() { fs::remove_all(path); }
 };
 
-int runAssetgen(const std::string &args) {
+int runAssetgen(const std::string& args) {
     const int rc = std::system((std::string(QUORVEL_ASSETGEN) + " " + args).c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
@@ -193,9 +190,9 @@ int runAssetgen(const std::string &args) {
 class Assets : public testing::Test {};
 
 TEST_F(Assets, EveryPictureLoadsAtItsSize) {
-    for (const Picture &p : kPictures) {
+    for (const Picture& p : kPictures) {
         SCOPED_TRACE(p.path);
-        SDL_Surface *s = IMG_Load((kRes + p.path).c_str());
+        SDL_Surface* s = IMG_Load((kRes + p.path).c_str());
         ASSERT_NE(s, nullptr) << IMG_GetError();
         EXPECT_EQ(s->w, p.w);
         EXPECT_EQ(s->h, p.h);
@@ -206,8 +203,7 @@ TEST_F(Assets, EveryPictureLoadsAtItsSize) {
             continue;
         }
         int seeThrough = 0;
-        for (Uint8 a : alpha.a)
-            seeThrough += a != 255;
+        for (Uint8 a : alpha.a) seeThrough += a != 255;
         EXPECT_EQ(seeThrough, 0) << "pixels that are not opaque: the room would show through";
     }
 }
@@ -227,7 +223,7 @@ TEST_F(Assets, ItemCardsClearTheTextBox) {
     };
     const Placed box{loadAlpha(kRes + "img/textbox.png"), {0, 0, 700, 700}};
     ASSERT_EQ(box.picture.w, 700);
-    for (const char *file :
+    for (const char* file :
          {"img/fg/item1.png", "img/fg/item2.png", "img/fg/item3.png", "img/fg/item4.png"}) {
         SCOPED_TRACE(file);
         const Placed card{loadAlpha(kRes + file), {0, 0, 700, 700}};
@@ -258,15 +254,15 @@ TEST_F(Assets, TextBoxIsClearAboveItsPanel) {
 TEST_F(Assets, SoundsLoadInTheMixer) {
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
-    for (const Sound &snd : kSounds) {
+    for (const Sound& snd : kSounds) {
         SCOPED_TRACE(snd.path);
         const std::string path = kRes + snd.path;
         if (snd.music) {
-            Mix_Music *m = Mix_LoadMUS(path.c_str());
+            Mix_Music* m = Mix_LoadMUS(path.c_str());
             EXPECT_NE(m, nullptr) << Mix_GetError();
             if (m) Mix_FreeMusic(m);
         } else {
-            Mix_Chunk *c = Mix_LoadWAV(path.c_str());
+            Mix_Chunk* c = Mix_LoadWAV(path.c_str());
             EXPECT_NE(c, nullptr) << Mix_GetError();
             if (c) Mix_FreeChunk(c);
         }
@@ -278,15 +274,15 @@ TEST_F(Assets, SoundsLoadInTheMixer) {
 // Effects are short; music loops last 15 to 40 s and start and end in silence, so the
 // loop point does not click.
 TEST_F(Assets, SoundLengthsAndSilentEnds) {
-    for (const Sound &snd : kSounds) {
+    for (const Sound& snd : kSounds) {
         SCOPED_TRACE(snd.path);
         SDL_AudioSpec spec;
-        Uint8 *data = nullptr;
+        Uint8* data = nullptr;
         Uint32 bytes = 0;
         ASSERT_NE(SDL_LoadWAV((kRes + snd.path).c_str(), &spec, &data, &bytes), nullptr) << SDL_GetError();
         EXPECT_EQ(spec.freq, 44100);
         EXPECT_EQ(spec.format, AUDIO_S16LSB);
-        const auto *samples = reinterpret_cast<const Sint16 *>(data);
+        const auto* samples = reinterpret_cast<const Sint16*>(data);
         const size_t count = bytes / 2;
         const double seconds = static_cast<double>(count / spec.channels) / spec.freq;
         if (snd.music) {
@@ -312,7 +308,7 @@ TEST_F(Assets, MixOfStarsAndMusicDoesNotClip) {
     constexpr size_t kFrame = 735; // samples in one frame of the game at 44100 Hz
     int musicHigh = 0, musicLow = 0;
     double loudest = 0;
-    for (const Sound &snd : kSounds) {
+    for (const Sound& snd : kSounds) {
         if (!snd.music) continue;
         const std::vector<int> m = loadSamples(kRes + snd.path);
         ASSERT_FALSE(m.empty()) << snd.path;
@@ -332,7 +328,7 @@ TEST_F(Assets, MixOfStarsAndMusicDoesNotClip) {
     const int worst = std::max(high, -low);
     EXPECT_LT(worst, 32767) << "the mix peaks at " << dbfs(worst) << " dBFS";
 
-    for (const Sound &snd : kSounds) {
+    for (const Sound& snd : kSounds) {
         if (snd.music) continue;
         SCOPED_TRACE(snd.path);
         const double r = rms(loadSamples(kRes + snd.path));
@@ -343,7 +339,7 @@ TEST_F(Assets, MixOfStarsAndMusicDoesNotClip) {
 
 TEST_F(Assets, GameFontOpens) {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    TTF_Font *f = TTF_OpenFont((kRes + "COMIC.TTF").c_str(), 25);
+    TTF_Font* f = TTF_OpenFont((kRes + "COMIC.TTF").c_str(), 25);
     EXPECT_NE(f, nullptr) << TTF_GetError();
     if (f) TTF_CloseFont(f);
     TTF_Quit();
@@ -356,7 +352,7 @@ TEST_F(Assets, GeneratorWritesTheSameBytesEveryRun) {
     ASSERT_EQ(runAssetgen(b.path.string() + font), 0);
     const auto first = readTree(a.path), second = readTree(b.path);
     ASSERT_FALSE(first.empty());
-    for (const auto &[path, bytes] : first) {
+    for (const auto& [path, bytes] : first) {
         SCOPED_TRACE(path);
         auto it = second.find(path);
         ASSERT_NE(it, second.end()) << "missing from the second run";
@@ -364,10 +360,8 @@ TEST_F(Assets, GeneratorWritesTheSameBytesEveryRun) {
     }
     EXPECT_EQ(first.size(), second.size());
     // The generator writes exactly the files the game names, no more.
-    for (const Picture &p : kPictures)
-        EXPECT_TRUE(first.count(p.path)) << p.path;
-    for (const Sound &s : kSounds)
-        EXPECT_TRUE(first.count(s.path)) << s.path;
+    for (const Picture& p : kPictures) EXPECT_TRUE(first.count(p.path)) << p.path;
+    for (const Sound& s : kSounds) EXPECT_TRUE(first.count(s.path)) << s.path;
     EXPECT_EQ(first.size(), std::size(kPictures) + std::size(kSounds));
 }
 
@@ -375,13 +369,13 @@ TEST_F(Assets, GeneratorFailsClearlyOnBadArguments) {
     TempDir out("bad");
     struct Case {
         std::string args;
-        const char *why;
+        const char* why;
     } cases[] = {
         {"", "no arguments"},
         {out.path.string(), "no font"},
         {out.path.string() + " /nonexistent/font.otf", "a font that does not exist"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const fs::path log = out.path.string() + ".log";
         EXPECT_NE(runAssetgen(c.args + " 2>" + log.string()), 0);

@@ -26,7 +26,7 @@ protected:
     }
 
     // A WAV of `frames` samples (a second is 44100) named and titled `name`; returns its path.
-    std::string wav(const std::string &name, Uint32 frames = 44100) {
+    std::string wav(const std::string& name, Uint32 frames = 44100) {
         const std::string p = files.path(name + ".wav");
         writeWav(p, frames, name);
         return p;
@@ -76,15 +76,15 @@ TEST_F(AudioTest, EffectNumbersOutsideTheBankPlayNothing) {
     testing::internal::GetCapturedStdout();
 
     const struct {
-        const Audio *bank;
+        const Audio* bank;
         int which;
-        const char *what;
+        const char* what;
     } cases[] = {{&empty, 0, "empty bank, 0"},
                  {&empty, -1, "empty bank, -1"},
                  {&two, -1, "-1"},
                  {&two, 2, "one past the end"},
                  {&two, 1000, "far past the end"}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         c.bank->playSoundEffect(c.which);
         EXPECT_EQ(Mix_Playing(-1), 0) << c.what;
     }
@@ -137,13 +137,13 @@ TEST_F(AudioTest, PlayPauseFollowsItsOwnMarkAcrossNewTracks) {
         Step step;
         bool marked;       // paused()
         bool mixerPaused;  // the mixer's own pause state
-        const char *title; // what the mixer plays
+        const char* title; // what the mixer plays
     } steps[] = {
         {play0, false, false, "one"},  {toggle, true, true, "one"}, {play1, true, false, "two"},
         {toggle, false, false, "two"}, {toggle, true, true, "two"}, {toggle, false, false, "two"},
     };
     int n = 0;
-    for (const auto &s : steps) {
+    for (const auto& s : steps) {
         ++n;
         if (s.step == play0) bank.playMusicTrack(0);
         if (s.step == play1) bank.playMusicTrack(1);

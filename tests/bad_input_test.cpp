@@ -313,9 +313,7 @@ long memoryKib(const char* field) {
     }
     return -1;
 }
-void resetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 } // namespace
 
@@ -332,7 +330,8 @@ TEST_F(UnpreparedGame, BackgroundDeclaringAHugeSizeIsRefusedAndTheGameRunsOn) {
     const long before = memoryKib("VmRSS:");
     const auto started = std::chrono::steady_clock::now();
     frame();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     const long grownKib = memoryKib("VmHWM:") - before;
     RecordProperty("start_room_build_ms", std::to_string(ms));
     RecordProperty("start_room_peak_growth_kib", std::to_string(grownKib));
@@ -406,7 +405,8 @@ TEST_F(UnpreparedGame, NamedPipesAsMediaAndMapFilesDoNotStallTheGame) {
     const int status = inGuardedChild(20, [this] {
         start(false, [] {
             fs::create_directory("data");
-            for (const char* d : {"res/map", "res/img/bg", "res/audio/sfx", "res/audio/bgm"}) fs::create_directories(d);
+            for (const char* d : {"res/map", "res/img/bg", "res/audio/sfx", "res/audio/bgm"})
+                fs::create_directories(d);
             for (const char* p : {"res/COMIC.TTF", "res/audio/sfx/star.wav", "res/audio/bgm/title.wav",
                                   "res/img/player.png", "res/img/bg/sunflower2.png", "res/map/0-0"})
                 mkfifo(p, 0600);

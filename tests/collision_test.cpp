@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string show(const SDL_Rect &r) {
+std::string show(const SDL_Rect& r) {
     return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," +
            std::to_string(r.h) + ")";
 }
@@ -18,7 +18,7 @@ std::string show(const SDL_Rect &r) {
 const struct {
     SDL_Rect a, b;
     bool overlap;
-    const char *what;
+    const char* what;
 } kCases[] = {
     {{0, 0, 35, 35}, {35, 0, 35, 35}, true, "tiles side by side"},
     {{0, 0, 35, 35}, {36, 0, 35, 35}, false, "one pixel apart"},
@@ -44,7 +44,7 @@ const struct {
 } // namespace
 
 TEST(Collision, RectangleTable) {
-    for (const auto &c : kCases) {
+    for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.what) + ": " + show(c.a) + " and " + show(c.b));
         EXPECT_EQ(Collision::AABB(c.a, c.b), c.overlap);
         EXPECT_EQ(Collision::AABB(c.b, c.a), c.overlap) << "reversed";
@@ -52,7 +52,7 @@ TEST(Collision, RectangleTable) {
 }
 
 TEST(Collision, ColliderFormTestsTheColliderRectangles) {
-    for (const auto &c : kCases) {
+    for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.what) + ": " + show(c.a) + " and " + show(c.b));
         ColliderComponent a("player");
         ColliderComponent b("colliders", 1, 2, 3);

@@ -17,10 +17,8 @@
 class EventsTest : public PlayTest {
 protected:
     static void fillDataFiles() {
-        for (const std::string& f : resetFiles)
-            writeFile(f, "700,700\n");
-        for (const std::string& f : keptFiles)
-            writeFile(f, "700,700\n");
+        for (const std::string& f : resetFiles) writeFile(f, "700,700\n");
+        for (const std::string& f : keptFiles) writeFile(f, "700,700\n");
     }
 
     // The state after a full progress reset: its files empty, the others kept, no keys.
@@ -82,8 +80,7 @@ TEST_F(EventsTest, IntroAdvancesOnTheEventAfterEachReleaseOfE) {
         }
     }
     // Play has begun: the story picture's count runs out and the picture goes.
-    for (int f = 0; f < 80 && maxtime != 0; ++f)
-        frame();
+    for (int f = 0; f < 80 && maxtime != 0; ++f) frame();
     frame();
     EXPECT_TRUE(showsPicture(" "));
     EXPECT_EQ(fg, 4u);
@@ -219,9 +216,7 @@ struct QuitCase {
 
 // Names the case in test listings, where the default would print the struct's bytes, a pointer
 // among them, and so change the test's name from build to build.
-void PrintTo(const QuitCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
 
 class QuitTest : public EventsTest, public testing::WithParamInterface<QuitCase> {};
 

@@ -8,6 +8,6 @@ TEST(FrameLoop, RestFillsTheFrameUpTo16Milliseconds) {
         int frameTime;
         int rest;
     } cases[] = {{0, 16}, {1, 15}, {15, 1}, {16, 0}, {17, 0}, {1000, 0}};
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(frameRest(c.frameTime), c.rest) << "a frame of " << c.frameTime << " ms";
 }

@@ -41,10 +41,8 @@ protected:
 
     // Clears the shots, bullets and explosions of an earlier case and the enemies made here.
     void clearField() {
-        for (Entity* e : projectiles)
-            e->destroy();
-        for (Entity* e : bullets)
-            e->destroy();
+        for (Entity* e : projectiles) e->destroy();
+        for (Entity* e : bullets) e->destroy();
         for (Entity* e : players) {
             if (e != &player) e->destroy();
         }
@@ -172,8 +170,7 @@ TEST_F(FrameRulesTest, ShotsHurtOnlyShownEnemiesOfNonZeroProfile) {
         Entity* shot = projectiles.back();
         frame();
         int hurt = 0;
-        for (Entity* e : made)
-            hurt += e->getComponent<EnemyComponent>().currentHP() == 993 ? 1 : 0;
+        for (Entity* e : made) hurt += e->getComponent<EnemyComponent>().currentHP() == 993 ? 1 : 0;
         EXPECT_EQ(hurt, c.hurt);
         const std::vector<Vector2D> booms = explosions();
         ASSERT_EQ(static_cast<int>(booms.size()), c.hurt);
@@ -238,15 +235,13 @@ TEST_F(FrameRulesTest, BombGoesOffOncePerShotAndLetsTheShotFlyOn) {
         ASSERT_NE(bomb, nullptr);
         bomb->getComponent<SpriteComponent>().rendersprite = !c.hidden;
         Entity* chaser = c.enemy ? enemyAt(120, 120, 3) : nullptr;
-        for (int i = 0; i < c.shots; ++i)
-            Game::shyoot(150, 150, 0, 0, false, nullptr);
+        for (int i = 0; i < c.shots; ++i) Game::shyoot(150, 150, 0, 0, false, nullptr);
         frame();
         EXPECT_EQ(static_cast<int>(bullets.size()), c.bullets);
         EXPECT_EQ(static_cast<int>(explosions().size()), c.booms);
         EXPECT_EQ(bomb->isActive(), c.bullets == 0);
         int flying = 0;
-        for (Entity* p : projectiles)
-            flying += p->isActive() ? 1 : 0;
+        for (Entity* p : projectiles) flying += p->isActive() ? 1 : 0;
         EXPECT_EQ(flying, c.enemy ? 0 : c.shots) << "a bomb does not stop a shot";
         if (chaser != nullptr) {
             EXPECT_EQ(chaser->getComponent<EnemyComponent>().currentHP(), 1000 - pdamamge);
@@ -284,15 +279,23 @@ TEST_F(FrameRulesTest, MovingShotSetsOffABombAndFliesOn) {
 TEST_F(FrameRulesTest, EveryPickupPlaysStarInEveryFrame) {
     // Every kind of pickup, in this order on the map, off the player's way.
     const char kinds[] = {'a', 'k', 'l', 'm', 'n', 'o', 's', 't', 'u', 'w', 'x', 'z'};
-    buildRoom({{2, 2, 'a'}, {4, 2, 'k'}, {6, 2, 'l'}, {8, 2, 'm'}, {10, 2, 'n'}, {12, 2, 'o'},
-               {2, 4, 's'}, {4, 4, 't'}, {6, 4, 'u'}, {8, 4, 'w'}, {10, 4, 'x'}, {12, 4, 'z'}});
+    buildRoom({{2, 2, 'a'},
+               {4, 2, 'k'},
+               {6, 2, 'l'},
+               {8, 2, 'm'},
+               {10, 2, 'n'},
+               {12, 2, 'o'},
+               {2, 4, 's'},
+               {4, 4, 't'},
+               {6, 4, 'u'},
+               {8, 4, 'w'},
+               {10, 4, 'x'},
+               {12, 4, 'z'}});
     frame();
     ASSERT_EQ(stars.size(), std::size(kinds)) << "the pickups of the room before are gone";
-    for (Entity* s : stars)
-        s->getComponent<SpriteComponent>().animations["Star"] = Animation(2, 1, 1);
+    for (Entity* s : stars) s->getComponent<SpriteComponent>().animations["Star"] = Animation(2, 1, 1);
     for (int f = 1; f <= 3; ++f) {
-        for (Entity* s : stars)
-            s->getComponent<SpriteComponent>().Play(f == 2 ? "Idle" : "Die");
+        for (Entity* s : stars) s->getComponent<SpriteComponent>().Play(f == 2 ? "Idle" : "Die");
         frame();
         ASSERT_EQ(stars.size(), std::size(kinds)) << "no pickup was taken";
         for (std::size_t i = 0; i < stars.size(); ++i) {

@@ -16,8 +16,7 @@ TEST(GameState, StatisticsStartAtTheirInitialValues) {
         float expected;
     } cases[] = {{0, 0},  {1, 1.0f}, {2, 1.2f}, {3, 200}, {4, 200}, {5, 0},
                  {6, 10}, {7, 0},    {8, 1},    {9, 0},   {1000, 0}};
-    for (const auto &c : cases)
-        EXPECT_EQ(Game::getStat(c.number), c.expected) << "statistic " << c.number;
+    for (const auto& c : cases) EXPECT_EQ(Game::getStat(c.number), c.expected) << "statistic " << c.number;
     EXPECT_EQ(Game::getcurrentpathc(), "") << "no room has been built";
 }
 
@@ -30,7 +29,7 @@ TEST(GameState, SetStatStoresByNumberTruncatingTheWholeNumbers) {
         {1, 2.5f, 2.5f}, {1, -0.25f, -0.25f}, {2, 0.3f, 0.3f}, {3, 250.9f, 250}, {4, -0.5f, 0},
         {4, -2.9f, -2},  {5, 9.99f, 9},       {5, -7.5f, -7},  {6, 14.999f, 14}, {6, 3.0f, 3},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         Game::setStat(c.number, c.value);
         EXPECT_EQ(Game::getStat(c.number), c.expected) << "setStat(" << c.number << ", " << c.value << ")";
     }
@@ -58,13 +57,11 @@ TEST(GameState, SetStatClampsWhatNoIntHolds) {
 TEST(GameState, SetStatIgnoresReadOnlyAndUnknownNumbers) {
     auto all = [] {
         std::vector<float> v;
-        for (unsigned int n = 0; n <= 9; ++n)
-            v.push_back(Game::getStat(n));
+        for (unsigned int n = 0; n <= 9; ++n) v.push_back(Game::getStat(n));
         return v;
     };
     const std::vector<float> before = all();
-    for (unsigned int n : {0u, 7u, 8u, 9u, 42u})
-        Game::setStat(n, 2);
+    for (unsigned int n : {0u, 7u, 8u, 9u, 42u}) Game::setStat(n, 2);
     EXPECT_EQ(all(), before);
     EXPECT_FALSE(item1);
     EXPECT_EQ(level, 1);
@@ -82,7 +79,7 @@ TEST(GameState, StarplusCountsTwiceWithTheThirdItemAndPrintsTheCount) {
         int before;
         int after;
     } cases[] = {{false, 0, 1}, {true, 5, 7}, {false, -3, -2}, {true, -1, 1}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         item3 = c.item3;
         starcount = c.before;
         testing::internal::CaptureStdout();
@@ -96,8 +93,7 @@ TEST(GameState, StarplusCountsTwiceWithTheThirdItemAndPrintsTheCount) {
 TEST(GameState, GetkeyboolAnswersOnlyForKeysOneToThree) {
     auto keys = [] {
         std::vector<bool> v;
-        for (unsigned int n = 0; n <= 4; ++n)
-            v.push_back(Game::getkeybool(n));
+        for (unsigned int n = 0; n <= 4; ++n) v.push_back(Game::getkeybool(n));
         return v;
     };
     EXPECT_EQ(keys(), (std::vector<bool>{false, false, false, false, false}));
@@ -122,7 +118,7 @@ TEST(GameState, CurrentPathIsACopy) {
 using GameServices = FoundationGame;
 
 TEST_F(GameServices, PlayerDamageHasNoFloorAndPlaysDie) {
-    SpriteComponent &sprite = player.getComponent<SpriteComponent>();
+    SpriteComponent& sprite = player.getComponent<SpriteComponent>();
     frame();
     HP = 0;
     Game::playerDamage(1);
@@ -138,7 +134,7 @@ TEST_F(GameServices, PlayerDamageHasNoFloorAndPlaysDie) {
 }
 
 TEST_F(GameServices, FgbysecondsSetsMaxtimeAndLeavesTheRunningCount) {
-    SpriteComponent &fgSprite = frontground.getComponent<SpriteComponent>();
+    SpriteComponent& fgSprite = frontground.getComponent<SpriteComponent>();
     frame();
     fg = 4; // past the intro, where a timed picture is cleared when its time is up
     currenttime = 50;

@@ -11,7 +11,7 @@
 using HeldEvent = FoundationGame;
 
 TEST_F(HeldEvent, HeldArrowKeepsThePlayerWalkingWithoutNewEvents) {
-    TransformComponent &t = player.getComponent<TransformComponent>();
+    TransformComponent& t = player.getComponent<TransformComponent>();
     frame(); // builds the start room (floor only: no walls in the way)
     settle();
     const float x0 = t.position.x;
@@ -42,9 +42,9 @@ TEST_F(HeldEvent, EventPushedAfterAFrameThatTookOneIsTakenInTheNextFrame) {
     const struct {
         Uint32 type;
         SDL_Keycode sym;
-    } keys[] = {{SDL_KEYDOWN, SDLK_LEFT},  {SDL_KEYUP, SDLK_LEFT},    {SDL_KEYDOWN, SDLK_UP},
-                {SDL_KEYDOWN, SDLK_RIGHT}, {SDL_KEYUP, SDLK_RIGHT},   {SDL_KEYUP, SDLK_UP},
-                {SDL_KEYDOWN, SDLK_w},     {SDL_KEYDOWN, SDLK_DOWN},  {SDL_KEYUP, SDLK_w}};
+    } keys[] = {{SDL_KEYDOWN, SDLK_LEFT},  {SDL_KEYUP, SDLK_LEFT},   {SDL_KEYDOWN, SDLK_UP},
+                {SDL_KEYDOWN, SDLK_RIGHT}, {SDL_KEYUP, SDLK_RIGHT},  {SDL_KEYUP, SDLK_UP},
+                {SDL_KEYDOWN, SDLK_w},     {SDL_KEYDOWN, SDLK_DOWN}, {SDL_KEYUP, SDLK_w}};
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         pushKey(keys[i].type, keys[i].sym);
         frame();
@@ -61,7 +61,7 @@ TEST_F(HeldEvent, EventPushedAfterAFrameThatTookOneIsTakenInTheNextFrame) {
 // A tap released before the next frame walks one step: the press sets the velocity after the
 // transform has moved, the release's frame moves once and stops.
 TEST_F(HeldEvent, TapReleasedWithinOneFrameWalksOneStep) {
-    TransformComponent &t = player.getComponent<TransformComponent>();
+    TransformComponent& t = player.getComponent<TransformComponent>();
     frame();
     settle();
     const float x0 = t.position.x;

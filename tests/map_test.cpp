@@ -98,14 +98,18 @@ TEST_F(MapTest, ReadsCellsWhateverTheSeparatorsAndLineEnds) {
         const char* tail;
     };
     const Case cases[] = {
-        {',', "\n", true, ""},     {' ', "\r\n", true, ""},  {'\t', "\n", false, ""},
-        {'b', "\r\n", false, ""},  {'#', "\n", true, "a,a,a,a\nb,b,b\n"},
+        {',', "\n", true, ""},
+        {' ', "\r\n", true, ""},
+        {'\t', "\n", false, ""},
+        {'b', "\r\n", false, ""},
+        {'#', "\n", true, "a,a,a,a\nb,b,b\n"},
         {'.', "\r\n", true, "\r\nzzzz"},
     };
     const std::string cells = patternCells();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("separator code ") + std::to_string(int(c.sep)) + ", line end " +
-                     (std::string(c.eol) == "\n" ? "LF" : "CR LF") + (c.finalEol ? "" : ", no final line end") +
+                     (std::string(c.eol) == "\n" ? "LF" : "CR LF") +
+                     (c.finalEol ? "" : ", no final line end") +
                      (*c.tail ? ", text after the last row" : ""));
         expectCells(build(mapText(cells, c.sep, c.eol, c.finalEol, c.tail)), cells);
     }
@@ -227,16 +231,16 @@ TEST_F(MapTest, GroupsAndTagsByTileCharacter) {
         bool turret;
     };
     const Case cases[] = {
-        {'.', M, "colliders", false},     {'A', M, "sign", false},        {'B', M, "sign", false},
-        {'C', M, "sign", false},          {'D', M, "sign", false},        {'a', M | C, "coin", false},
-        {'b', W, "colliders", false},     {'c', W, "colliders", false},   {'d', M | O, "obstacle", false},
-        {'e', M, "colliders", true},      {'f', M, "colliders", true},    {'h', M, "colliders", true},
-        {'i', M, "colliders", true},      {'j', M, "colliders", true},    {'k', M | C, "pill", false},
-        {'l', M | C, "bear", false},      {'m', M | C, "key1", false},    {'n', M | C, "key2", false},
-        {'o', M | C, "key3", false},      {'p', M | W, "key4", false},    {'q', M | W, "key5", false},
-        {'r', M | W, "key6", false},      {'s', M | C, "bearshop", false}, {'t', M | C, "pillshop", false},
-        {'u', M | C, "keyshop", false},   {'v', W | B, "bomb", false},    {'w', W | C, "item", false},
-        {'x', W | C, "apple", false},     {'y', M, "colliders", false},   {'z', W | C, "apple2", false},
+        {'.', M, "colliders", false},   {'A', M, "sign", false},         {'B', M, "sign", false},
+        {'C', M, "sign", false},        {'D', M, "sign", false},         {'a', M | C, "coin", false},
+        {'b', W, "colliders", false},   {'c', W, "colliders", false},    {'d', M | O, "obstacle", false},
+        {'e', M, "colliders", true},    {'f', M, "colliders", true},     {'h', M, "colliders", true},
+        {'i', M, "colliders", true},    {'j', M, "colliders", true},     {'k', M | C, "pill", false},
+        {'l', M | C, "bear", false},    {'m', M | C, "key1", false},     {'n', M | C, "key2", false},
+        {'o', M | C, "key3", false},    {'p', M | W, "key4", false},     {'q', M | W, "key5", false},
+        {'r', M | W, "key6", false},    {'s', M | C, "bearshop", false}, {'t', M | C, "pillshop", false},
+        {'u', M | C, "keyshop", false}, {'v', W | B, "bomb", false},     {'w', W | C, "item", false},
+        {'x', W | C, "apple", false},   {'y', M, "colliders", false},    {'z', W | C, "apple2", false},
         {'g', M, "colliders", false},
     };
     std::string cells(400, '.');
@@ -249,7 +253,8 @@ TEST_F(MapTest, GroupsAndTagsByTileCharacter) {
         const unsigned groups = rooms::groupsOf(e);
         EXPECT_EQ(rooms::describeGroups(groups), rooms::describeGroups(c.groups));
         const bool passable = groups & M, blocking = (groups & W) && !(groups & M);
-        EXPECT_TRUE(passable != blocking) << "in exactly one of groupMap and groupColliders through its first collider";
+        EXPECT_TRUE(passable != blocking)
+            << "in exactly one of groupMap and groupColliders through its first collider";
         EXPECT_EQ(lastTag(e), c.tag);
         EXPECT_EQ(e->hasComponent<ShooterComponent>(), c.turret);
     }
@@ -291,8 +296,9 @@ TEST_F(MapTest, TurretsFireEvery40FramesInTheirDirections) {
     struct Shot {
         float x, y, vx, vy;
     };
-    const std::vector<Shot> volley = {{70, 175, 1, 0},  {70, 175, -1, 0}, {70, 175, 0, 1}, {70, 175, 0, -1},
-                                      {140, 175, 1, 0}, {210, 175, -1, 0}, {280, 175, 0, 1}, {350, 175, 0, -1}};
+    const std::vector<Shot> volley = {{70, 175, 1, 0},  {70, 175, -1, 0}, {70, 175, 0, 1},
+                                      {70, 175, 0, -1}, {140, 175, 1, 0}, {210, 175, -1, 0},
+                                      {280, 175, 0, 1}, {350, 175, 0, -1}};
     for (int f = 1; f <= 120; ++f) {
         Entity* newest = rooms::lastActiveEntity();
         frame();

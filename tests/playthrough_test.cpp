@@ -36,12 +36,8 @@ struct Move {
     int col;
     int row;
 };
-Move at(int col, int row) {
-    return Move{0, col, row};
-}
-Move out(char edge) {
-    return Move{edge, 0, 0};
-}
+Move at(int col, int row) { return Move{0, col, row}; }
+Move out(char edge) { return Move{edge, 0, 0}; }
 
 struct Step {
     int roomX;

@@ -51,15 +51,15 @@ TEST_F(RoomDataTest, RecordRemovesWhateverPickupStandsThere) {
         bool removed;
     };
     const Case cases[] = {
-        {{10, 5, 'a'}, true},  {{2, 1, 's'}, true},  {{3, 3, 'x'}, true},  {{0, 0, 'm'}, false},
-        {{4, 0, 'b'}, false},  {{5, 0, 'A'}, false}, {{6, 0, 'v'}, false}, {{7, 0, 'p'}, false},
+        {{10, 5, 'a'}, true}, {{2, 1, 's'}, true},  {{3, 3, 'x'}, true},  {{0, 0, 'm'}, false},
+        {{4, 0, 'b'}, false}, {{5, 0, 'A'}, false}, {{6, 0, 'v'}, false}, {{7, 0, 'p'}, false},
     };
     std::vector<Cell> cells;
     for (const Case& c : cases) cells.push_back(c.cell);
     const auto room = buildRoom(cells, "data/taken");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("tile '") + c.cell.tile + "' at column " + std::to_string(c.cell.col) + ", row " +
-                     std::to_string(c.cell.row));
+        SCOPED_TRACE(std::string("tile '") + c.cell.tile + "' at column " + std::to_string(c.cell.col) +
+                     ", row " + std::to_string(c.cell.row));
         EXPECT_EQ(at(room, c.cell.col, c.cell.row)->isActive(), !c.removed);
     }
 }
@@ -86,8 +86,8 @@ TEST_F(RoomDataTest, RoomsSharingADataFileShareTheirRecords) {
 TEST_F(RoomDataTest, ReadsRecordsUntilTheFirstUnreadableOne) {
     struct Case {
         const char* text;
-        bool centre;  // the star at (350, 175) is removed
-        int corner;   // the star at (0, 0) is removed: 1 yes, 0 no, -1 either
+        bool centre; // the star at (350, 175) is removed
+        int corner;  // the star at (0, 0) is removed: 1 yes, 0 no, -1 either
     };
     const Case cases[] = {
         {"350,175", true, 0},
@@ -185,7 +185,9 @@ TEST_F(RoomDataTest, KeyResetEmptiesItsFive) {
     Game::removekeydata();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
-    auto isKeyFile = [](const std::string& f) { return std::find(keyFiles.begin(), keyFiles.end(), f) != keyFiles.end(); };
+    auto isKeyFile = [](const std::string& f) {
+        return std::find(keyFiles.begin(), keyFiles.end(), f) != keyFiles.end();
+    };
     for (const auto& list : {resetFiles, keptFiles}) {
         for (const auto& f : list) {
             EXPECT_TRUE(exists(f)) << f;

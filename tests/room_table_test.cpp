@@ -20,9 +20,9 @@ enum Action { none, enterShop, leaveShop, enterRed, leaveRed, enterBoss, monster
 
 struct Room {
     int x, y;
-    const char* map;  // under res/map/
+    const char* map; // under res/map/
     const char* data;
-    const char* bg;  // under res/img/
+    const char* bg; // under res/img/
     Action action;
 };
 
@@ -142,7 +142,8 @@ TEST_F(RoomTableTest, EveryRowBuildsItsRoom) {
     for (std::size_t i = 0; i < roomTableSize; ++i) {
         const Room& want = expectedRooms[i];
         const RoomRow& got = roomTable[i];
-        SCOPED_TRACE("row " + std::to_string(i + 1) + " (" + std::to_string(want.x) + ", " + std::to_string(want.y) + ")");
+        SCOPED_TRACE("row " + std::to_string(i + 1) + " (" + std::to_string(want.x) + ", " +
+                     std::to_string(want.y) + ")");
         EXPECT_EQ(got.x, want.x);
         EXPECT_EQ(got.y, want.y);
         EXPECT_EQ(got.entry == RoomEntry::monster, want.action == monster);
@@ -180,16 +181,19 @@ TEST_F(RoomTableTest, EntryActionsChangeMusicAndFlags) {
         bool shop, redworld;
     };
     const Step steps[] = {
-        {1, -2, 1, false, false}, {0, -1, 1, false, false}, {3, 0, 1, false, false}, {-1, 1, 1, false, false},
-        {0, -2, 3, true, false},  {1, -1, 3, true, false},  {1, -2, 2, false, false}, {0, -2, 3, true, false},
-        {0, -1, 2, false, false}, {3, -1, 4, false, true},  {3, -2, 4, false, true},  {4, -2, 4, false, true},
-        {3, 0, 2, false, false},  {-2, 1, 4, false, true},  {-3, 1, 4, false, true},  {-1, 1, 2, false, false},
-        {1, -8, 6, false, false}, {1, -4, 6, false, false}, {0, -2, 3, true, false},  {3, -1, 4, true, true},
-        {-1, 1, 2, true, false},  {1, -2, 2, false, false},
+        {1, -2, 1, false, false}, {0, -1, 1, false, false}, {3, 0, 1, false, false},
+        {-1, 1, 1, false, false}, {0, -2, 3, true, false},  {1, -1, 3, true, false},
+        {1, -2, 2, false, false}, {0, -2, 3, true, false},  {0, -1, 2, false, false},
+        {3, -1, 4, false, true},  {3, -2, 4, false, true},  {4, -2, 4, false, true},
+        {3, 0, 2, false, false},  {-2, 1, 4, false, true},  {-3, 1, 4, false, true},
+        {-1, 1, 2, false, false}, {1, -8, 6, false, false}, {1, -4, 6, false, false},
+        {0, -2, 3, true, false},  {3, -1, 4, true, true},   {-1, 1, 2, true, false},
+        {1, -2, 2, false, false},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         const Step& s = steps[i];
-        SCOPED_TRACE("step " + std::to_string(i + 1) + ": room (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")");
+        SCOPED_TRACE("step " + std::to_string(i + 1) + ": room (" + std::to_string(s.x) + ", " +
+                     std::to_string(s.y) + ")");
         enter(float(s.x), float(s.y));
         EXPECT_EQ(se.currentTrack(), s.track);
         EXPECT_EQ(shop, s.shop);

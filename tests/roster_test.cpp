@@ -22,23 +22,24 @@ struct Enemy {
     unsigned profile;
 };
 
-// The roster in the order of its calls: room, spawn, sizex (height), sizey (width), hit points, speed, profile.
+// The roster in the order of its calls: room, spawn, sizex (height), sizey (width), hit points, speed,
+// profile.
 const Enemy roster[] = {
-    {2, -2, 350, 350, 200, 140, 300, 0.2f, 0},  {1, -1, 350, 350, 70, 70, 150, 0.3f, 2},
-    {1, 1, 350, 100, 70, 70, 150, 0.3f, 2},     {-1, 1, 350, 350, 70, 70, 50, 0.3f, 3},
-    {-1, 1, 350, 450, 70, 70, 50, 0.3f, 3},     {-1, 1, 450, 350, 70, 70, 50, 0.3f, 3},
-    {-1, 1, 250, 350, 70, 70, 50, 0.3f, 3},     {-1, 1, 350, 250, 70, 70, 50, 0.3f, 3},
-    {-1, 0, 350, 350, 140, 70, 300, 1.0f, 1},   {0, -1, 350, 350, 70, 70, 50, 0.3f, 4},
-    {3, 0, 350, 350, 200, 140, 300, 0.3f, 0},   {3, -2, 350, 350, 200, 140, 300, 0.2f, 0},
-    {3, -1, 350, 350, 70, 70, 50, 0.3f, 3},     {3, -1, 350, 450, 70, 70, 50, 0.3f, 3},
-    {3, -1, 450, 350, 70, 70, 50, 0.3f, 3},     {3, -1, 250, 350, 70, 70, 50, 0.3f, 3},
-    {3, -1, 350, 250, 70, 70, 50, 0.3f, 3},     {-2, 1, 350, 350, 70, 70, 30, 0.5f, 3},
-    {1, -8, 350, 350, 99, 41, 1000, 0.0f, 6},   {1, -8, 350, 350, 70, 70, 50, 0.4f, 0},
-    {3, -5, 350, 350, 70, 70, 50, 0.2f, 7},     {2, -6, 350, 350, 70, 70, 50, 0.2f, 7},
-    {0, -6, 350, 350, 70, 70, 50, 0.2f, 7},     {-1, -7, 350, 350, 70, 70, 50, 0.2f, 7},
-    {3, -7, 350, 350, 70, 70, 50, 0.2f, 7},     {4, -7, 350, 350, 70, 70, 50, 0.2f, 3},
-    {4, -7, 350, 450, 70, 70, 50, 0.3f, 3},     {4, -7, 450, 350, 70, 70, 50, 0.3f, 3},
-    {4, -7, 250, 350, 70, 70, 50, 0.3f, 3},     {4, -7, 350, 250, 70, 70, 50, 0.3f, 3},
+    {2, -2, 350, 350, 200, 140, 300, 0.2f, 0}, {1, -1, 350, 350, 70, 70, 150, 0.3f, 2},
+    {1, 1, 350, 100, 70, 70, 150, 0.3f, 2},    {-1, 1, 350, 350, 70, 70, 50, 0.3f, 3},
+    {-1, 1, 350, 450, 70, 70, 50, 0.3f, 3},    {-1, 1, 450, 350, 70, 70, 50, 0.3f, 3},
+    {-1, 1, 250, 350, 70, 70, 50, 0.3f, 3},    {-1, 1, 350, 250, 70, 70, 50, 0.3f, 3},
+    {-1, 0, 350, 350, 140, 70, 300, 1.0f, 1},  {0, -1, 350, 350, 70, 70, 50, 0.3f, 4},
+    {3, 0, 350, 350, 200, 140, 300, 0.3f, 0},  {3, -2, 350, 350, 200, 140, 300, 0.2f, 0},
+    {3, -1, 350, 350, 70, 70, 50, 0.3f, 3},    {3, -1, 350, 450, 70, 70, 50, 0.3f, 3},
+    {3, -1, 450, 350, 70, 70, 50, 0.3f, 3},    {3, -1, 250, 350, 70, 70, 50, 0.3f, 3},
+    {3, -1, 350, 250, 70, 70, 50, 0.3f, 3},    {-2, 1, 350, 350, 70, 70, 30, 0.5f, 3},
+    {1, -8, 350, 350, 99, 41, 1000, 0.0f, 6},  {1, -8, 350, 350, 70, 70, 50, 0.4f, 0},
+    {3, -5, 350, 350, 70, 70, 50, 0.2f, 7},    {2, -6, 350, 350, 70, 70, 50, 0.2f, 7},
+    {0, -6, 350, 350, 70, 70, 50, 0.2f, 7},    {-1, -7, 350, 350, 70, 70, 50, 0.2f, 7},
+    {3, -7, 350, 350, 70, 70, 50, 0.2f, 7},    {4, -7, 350, 350, 70, 70, 50, 0.2f, 3},
+    {4, -7, 350, 450, 70, 70, 50, 0.3f, 3},    {4, -7, 450, 350, 70, 70, 50, 0.3f, 3},
+    {4, -7, 250, 350, 70, 70, 50, 0.3f, 3},    {4, -7, 350, 250, 70, 70, 50, 0.3f, 3},
     {4, -6, 350, 100, 70, 70, 50, 0.2f, 7},
 };
 constexpr std::size_t fixedEntities = 5;
@@ -88,7 +89,8 @@ TEST_F(RosterTest, ThirtyOneEnemiesAfterTheFiveFixedOnes) {
         EXPECT_EQ(sprite.animations.empty(), want.profile != 1 && want.profile != 2) << "animation table";
         const ColliderComponent& col = e.getComponent<ColliderComponent>();
         EXPECT_EQ(col.tag, "obstacle");
-        EXPECT_TRUE(col.collider.x == 35 && col.collider.y == 35 && col.collider.w == 35 && col.collider.h == 35)
+        EXPECT_TRUE(col.collider.x == 35 && col.collider.y == 35 && col.collider.w == 35 &&
+                    col.collider.h == 35)
             << "the square at (35, 35) until its first update";
         EXPECT_TRUE(col.fodase);
         EXPECT_EQ(col.mapx, want.mapx);
@@ -145,7 +147,8 @@ TEST_F(RosterTest, EveryEnemyDormantAndHiddenAfterTheFirstFrame) {
 // loads its own sound effects.
 TEST_F(RosterTest, EachEnemyPrintsItsSoundLine) {
     std::string expected;
-    for (std::size_t i = 0; i < std::size(roster); ++i) expected += "0 Sound is Ready, path: res/audio/sfx/xw.wav\n";
+    for (std::size_t i = 0; i < std::size(roster); ++i)
+        expected += "0 Sound is Ready, path: res/audio/sfx/xw.wav\n";
     expected += "0 Sound is Ready, path: res/audio/sfx/star.wav\n";
     EXPECT_EQ(startupOutput.substr(0, expected.size()), expected);
 }

@@ -20,19 +20,18 @@
 
 namespace {
 
-bool inAnyGroup(Entity &e) {
+bool inAnyGroup(Entity& e) {
     for (Group g = 0; g < maxGroups; ++g) {
         if (e.hasGroup(g)) return true;
-        for (Entity *listed : manager.getGroup(g))
+        for (Entity* listed : manager.getGroup(g))
             if (listed == &e) return true;
     }
     return false;
 }
 
-int countStartingWith(const std::vector<std::string> &messages, const std::string &prefix) {
+int countStartingWith(const std::vector<std::string>& messages, const std::string& prefix) {
     int n = 0;
-    for (const std::string &m : messages)
-        n += m.rfind(prefix, 0) == 0 ? 1 : 0;
+    for (const std::string& m : messages) n += m.rfind(prefix, 0) == 0 ? 1 : 0;
     return n;
 }
 
@@ -42,8 +41,8 @@ using Startup = FoundationGame;
 
 TEST_F(Startup, FixedEntitiesComeFirstThenTheRoster) {
     ASSERT_EQ(manager.entityCount(), 5u + 31u);
-    Entity *fixed[] = {&player, &background, &frontground, &starUI, &hpUI};
-    const char *names[] = {"player", "background", "frontground", "starUI", "hpUI"};
+    Entity* fixed[] = {&player, &background, &frontground, &starUI, &hpUI};
+    const char* names[] = {"player", "background", "frontground", "starUI", "hpUI"};
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(&manager.entityAt(i), fixed[i]) << "entity " << i << " should be " << names[i];
     for (std::size_t i = 5; i < manager.entityCount(); ++i)
@@ -51,8 +50,8 @@ TEST_F(Startup, FixedEntitiesComeFirstThenTheRoster) {
 }
 
 TEST_F(Startup, OnlyThePlayerAndTheBackgroundAreGrouped) {
-    EXPECT_EQ(players, (std::vector<Entity *>{&player}));
-    EXPECT_EQ(backgrounds, (std::vector<Entity *>{&background}));
+    EXPECT_EQ(players, (std::vector<Entity*>{&player}));
+    EXPECT_EQ(backgrounds, (std::vector<Entity*>{&background}));
     EXPECT_FALSE(inAnyGroup(frontground));
     EXPECT_FALSE(inAnyGroup(starUI));
     EXPECT_FALSE(inAnyGroup(hpUI));
@@ -78,7 +77,7 @@ TEST_F(Startup, LoadsTheBankInOrderAndStartsTheTitleMusicAsTrackOne) {
 
 // Without "death.wav" every later track moves down one number, so track 1 is level1.
 class StartupWithoutDeathTrack : public FoundationGame {
-    bool provides(const std::string &rel) const override { return rel != "res/audio/bgm/death.wav"; }
+    bool provides(const std::string& rel) const override { return rel != "res/audio/bgm/death.wav"; }
 };
 
 TEST_F(StartupWithoutDeathTrack, TrackOneIsLevel1) {
@@ -120,7 +119,7 @@ TEST_F(Startup, SignTextBoxLiesOverTheTitle) {
 }
 
 class StartupWithoutSdl : public FoundationGame {
-    const char *videoDriver() const override { return "no-such-video-driver"; }
+    const char* videoDriver() const override { return "no-such-video-driver"; }
 };
 
 TEST_F(StartupWithoutSdl, TheRestOfStartUpRunsButTheGameDoesNot) {
@@ -160,12 +159,11 @@ TEST(Program, QuitEndsTheFrameLoopWithStatusZero) {
     if (pid == 0) {
         if (chdir(dir.dir().c_str()) != 0) _exit(90);
         if (freopen("/dev/null", "w", stdout) == nullptr) _exit(91);
-        execl(QUORVEL_GAME_DIR "/quorvel", "quorvel", static_cast<char *>(nullptr));
+        execl(QUORVEL_GAME_DIR "/quorvel", "quorvel", static_cast<char*>(nullptr));
         _exit(92);
     }
     // The game makes data/ right after SDL has started (and taken over the interrupt signal).
-    for (int i = 0; i < 600 && !std::filesystem::exists(dir.dir() / "data"); ++i)
-        SDL_Delay(50);
+    for (int i = 0; i < 600 && !std::filesystem::exists(dir.dir() / "data"); ++i) SDL_Delay(50);
     SDL_Delay(200);
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) != 0) FAIL() << "the game ended by itself, status " << status;
@@ -190,7 +188,8 @@ namespace {
 struct DrawTrace : Component {
     std::string name;
     std::shared_ptr<std::vector<std::string>> drawn;
-    DrawTrace(std::string n, std::shared_ptr<std::vector<std::string>> d) : name(std::move(n)), drawn(std::move(d)) {}
+    DrawTrace(std::string n, std::shared_ptr<std::vector<std::string>> d)
+        : name(std::move(n)), drawn(std::move(d)) {}
     void draw() override { drawn->push_back(name); }
 };
 
@@ -202,37 +201,47 @@ struct DrawTrace : Component {
 // their creation order nor the group numbers can pass for it.
 TEST_F(Startup, RenderDrawsGroupsThenCountersAndPictureThenTextBoxes) {
     const auto drawn = std::make_shared<std::vector<std::string>>();
-    const std::pair<const char *, Group> lists[] = {
-        {"backgrounds", groupBackground}, {"tiles", groupMap},         {"colliders", groupColliders},
-        {"bombs", groupBombs},            {"players", groupPlayer},    {"enemies", groupEnemies},
-        {"projectiles", groupProjectiles}, {"bullets", groupBullets},  {"UI", groupUI},
-        {"itemui", groupITEMUI},          {"stars", groupCoin},        {"obstacles", groupObstacle},
+    const std::pair<const char*, Group> lists[] = {
+        {"backgrounds", groupBackground},
+        {"tiles", groupMap},
+        {"colliders", groupColliders},
+        {"bombs", groupBombs},
+        {"players", groupPlayer},
+        {"enemies", groupEnemies},
+        {"projectiles", groupProjectiles},
+        {"bullets", groupBullets},
+        {"UI", groupUI},
+        {"itemui", groupITEMUI},
+        {"stars", groupCoin},
+        {"obstacles", groupObstacle},
     };
-    std::vector<Entity *> traced;
+    std::vector<Entity*> traced;
     for (std::size_t i = std::size(lists); i-- > 0;) {
-        Entity &e = manager.addEntity();
+        Entity& e = manager.addEntity();
         e.addComponent<DrawTrace>(std::string(lists[i].first) + " 1", drawn);
         e.addGroup(lists[i].second);
         traced.push_back(&e);
     }
-    for (const auto &[name, group] : lists) {
-        Entity &e = manager.addEntity();
+    for (const auto& [name, group] : lists) {
+        Entity& e = manager.addEntity();
         e.addComponent<DrawTrace>(std::string(name) + " 2", drawn);
         e.addGroup(group);
         traced.push_back(&e);
     }
-    for (Entity *fixed : {&frontground, &hpUI, &starUI})
-        fixed->addComponent<DrawTrace>(fixed == &starUI ? "starUI" : fixed == &hpUI ? "hpUI" : "frontground", drawn);
+    for (Entity* fixed : {&frontground, &hpUI, &starUI})
+        fixed->addComponent<DrawTrace>(fixed == &starUI ? "starUI"
+                                       : fixed == &hpUI ? "hpUI"
+                                                        : "frontground",
+                                       drawn);
 
     game.render();
     const std::vector<std::string> expected = {
-        "backgrounds 1", "backgrounds 2", "tiles 1",   "tiles 2",       "colliders 1",   "colliders 2",
-        "bombs 1",       "bombs 2",       "players 1", "players 2",     "enemies 1",     "enemies 2",
-        "projectiles 1", "projectiles 2", "bullets 1", "bullets 2",     "starUI",        "hpUI",
-        "frontground",   "UI 1",          "UI 2",      "itemui 1",      "itemui 2",
+        "backgrounds 1", "backgrounds 2", "tiles 1",   "tiles 2",   "colliders 1", "colliders 2",
+        "bombs 1",       "bombs 2",       "players 1", "players 2", "enemies 1",   "enemies 2",
+        "projectiles 1", "projectiles 2", "bullets 1", "bullets 2", "starUI",      "hpUI",
+        "frontground",   "UI 1",          "UI 2",      "itemui 1",  "itemui 2",
     };
     EXPECT_EQ(*drawn, expected);
-    for (Entity *e : traced)
-        e->destroy();
+    for (Entity* e : traced) e->destroy();
     manager.refresh();
 }

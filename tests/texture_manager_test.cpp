@@ -18,12 +18,12 @@ TEST_F(TextureManagerTest, MissingFileGivesNullSilentlyAndDrawingNullChangesNoth
     SDL_RenderFillRect(Game::renderer, &square);
     const std::vector<SDL_Color> before = target();
 
-    for (const std::string &path :
+    for (const std::string& path :
          {std::string(" "), files.path("none.png"), std::string("res/img/none.png")}) {
         SCOPED_TRACE("'" + path + "'");
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        SDL_Texture *tex = TextureManager::loadTexture(path.c_str());
+        SDL_Texture* tex = TextureManager::loadTexture(path.c_str());
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(tex, nullptr);
@@ -31,16 +31,15 @@ TEST_F(TextureManagerTest, MissingFileGivesNullSilentlyAndDrawingNullChangesNoth
     }
     const std::vector<SDL_Color> after = target();
     int changed = 0;
-    for (std::size_t i = 0; i < before.size(); ++i)
-        changed += sameColour(before[i], after[i]) ? 0 : 1;
+    for (std::size_t i = 0; i < before.size(); ++i) changed += sameColour(before[i], after[i]) ? 0 : 1;
     EXPECT_EQ(changed, 0) << "pixels changed by drawing a null texture";
 }
 
 TEST_F(TextureManagerTest, EveryLoadMakesANewTexture) {
     const std::string path = files.path("sheet.png");
     writePng(path, 20, 10, kGreen);
-    SDL_Texture *a = TextureManager::loadTexture(path.c_str());
-    SDL_Texture *b = TextureManager::loadTexture(path.c_str());
+    SDL_Texture* a = TextureManager::loadTexture(path.c_str());
+    SDL_Texture* b = TextureManager::loadTexture(path.c_str());
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
@@ -55,7 +54,7 @@ TEST_F(TextureManagerTest, EveryLoadMakesANewTexture) {
 TEST_F(TextureManagerTest, WithoutARendererThereIsNoTexture) {
     const std::string path = files.path("sheet.png");
     writePng(path, 4, 4, kGreen);
-    SDL_Renderer *r = Game::renderer;
+    SDL_Renderer* r = Game::renderer;
     Game::renderer = nullptr;
     EXPECT_EQ(TextureManager::loadTexture(path.c_str()), nullptr);
     Game::renderer = r;
@@ -65,7 +64,7 @@ TEST_F(TextureManagerTest, WithoutARendererThereIsNoTexture) {
 TEST_F(TextureManagerTest, DrawCopiesTheSourcePartToTheDestination) {
     const std::string path = files.path("halves.png");
     writePng(path, 20, 10, [](int x, int) { return x < 10 ? kRed : kGreen; });
-    SDL_Texture *tex = TextureManager::loadTexture(path.c_str());
+    SDL_Texture* tex = TextureManager::loadTexture(path.c_str());
     ASSERT_NE(tex, nullptr);
     clearTo(kBlack);
     TextureManager::draw(tex, SDL_Rect{10, 0, 10, 10}, SDL_Rect{5, 7, 30, 30});
@@ -83,11 +82,11 @@ TEST_F(TextureManagerTest, PictureBeyond4096PixelsASideIsRefused) {
         int w, h;
         bool loads;
     } cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 4097, false}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         const std::string path = files.path(std::to_string(c.w) + "x" + std::to_string(c.h) + ".png");
         writePng(path, c.w, c.h, kGreen);
-        SDL_Texture *tex = TextureManager::loadTexture(path.c_str());
+        SDL_Texture* tex = TextureManager::loadTexture(path.c_str());
         EXPECT_EQ(tex != nullptr, c.loads);
         if (tex != nullptr) SDL_DestroyTexture(tex);
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string show(const Vector2D &v) {
+std::string show(const Vector2D& v) {
     std::ostringstream s;
     s << v;
     return s.str();
@@ -29,30 +29,30 @@ TEST(Vector2D, Constructors) {
 
 // Every form of the four operations works component by component on its left operand and returns it.
 TEST(Vector2D, ArithmeticChangesTheLeftOperandAndReturnsIt) {
-    using Op = std::function<Vector2D &(Vector2D &, const Vector2D &)>;
+    using Op = std::function<Vector2D&(Vector2D&, const Vector2D&)>;
     const struct {
-        const char *name;
+        const char* name;
         Op op;
         float x, y;
     } cases[] = {
-        {"Add", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a.Add(b); }, 8, -4},
-        {"+", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a + b; }, 8, -4},
-        {"+=", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a += b; }, 8, -4},
-        {"Subtract", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a.Subtract(b); }, 4, -12},
-        {"-", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a - b; }, 4, -12},
-        {"-=", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a -= b; }, 4, -12},
-        {"Multiply", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a.Multiply(b); }, 12, -32},
-        {"*", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a * b; }, 12, -32},
-        {"*=", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a *= b; }, 12, -32},
-        {"Divide", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a.Divide(b); }, 3, -2},
-        {"/", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a / b; }, 3, -2},
-        {"/=", [](Vector2D &a, const Vector2D &b) -> Vector2D & { return a /= b; }, 3, -2},
+        {"Add", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a.Add(b); }, 8, -4},
+        {"+", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a + b; }, 8, -4},
+        {"+=", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a += b; }, 8, -4},
+        {"Subtract", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a.Subtract(b); }, 4, -12},
+        {"-", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a - b; }, 4, -12},
+        {"-=", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a -= b; }, 4, -12},
+        {"Multiply", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a.Multiply(b); }, 12, -32},
+        {"*", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a * b; }, 12, -32},
+        {"*=", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a *= b; }, 12, -32},
+        {"Divide", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a.Divide(b); }, 3, -2},
+        {"/", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a / b; }, 3, -2},
+        {"/=", [](Vector2D& a, const Vector2D& b) -> Vector2D& { return a /= b; }, 3, -2},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::string("(6,-8) ") + c.name + " (2,4)");
         Vector2D a(6, -8);
         const Vector2D b(2, 4);
-        Vector2D &result = c.op(a, b);
+        Vector2D& result = c.op(a, b);
         EXPECT_EQ(&result, &a);
         EXPECT_EQ(show(a), show(Vector2D(c.x, c.y)));
         EXPECT_EQ(show(b), "(2,4)");
@@ -78,10 +78,10 @@ TEST(Vector2D, ScalingByAWholeNumberRoundsTheExactProductOnce) {
         // 3 x 16777217 = 50331651 rounds to 50331652; through a float factor it would be 50331648.
         {{3, 1}, 16777217, 50331652.0f, 16777216.0f},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         Vector2D v = c.v;
         SCOPED_TRACE(show(v) + " * " + std::to_string(c.i));
-        Vector2D &result = v * c.i;
+        Vector2D& result = v * c.i;
         EXPECT_EQ(&result, &v);
         EXPECT_EQ(v.x, c.x);
         EXPECT_EQ(v.y, c.y);
@@ -90,7 +90,7 @@ TEST(Vector2D, ScalingByAWholeNumberRoundsTheExactProductOnce) {
 
 TEST(Vector2D, ZeroResetsAndReturnsTheSameVector) {
     Vector2D v(-3.5f, 1e30f);
-    Vector2D &result = v.Zero();
+    Vector2D& result = v.Zero();
     EXPECT_EQ(&result, &v);
     EXPECT_EQ(v.x, 0.0f);
     EXPECT_EQ(v.y, 0.0f);

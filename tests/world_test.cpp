@@ -60,8 +60,7 @@ const std::set<Coords> kRedRooms = {{3, -1}, {3, -2}, {4, -2}, {-2, 1}, {-3, 1}}
 // The room data files that a restart and the level change empty: the keys live there.
 const std::set<std::string> kKeyResetData = [] {
     std::set<std::string> out;
-    for (const std::string& f : keyFiles)
-        out.insert(f.substr(5));
+    for (const std::string& f : keyFiles) out.insert(f.substr(5));
     return out;
 }();
 
@@ -71,8 +70,8 @@ struct Enemy {
     int x, y, w, h;
 };
 
-// The roster as start-up makes it, read back from the enemies it made where they spawn (with no renderer and no
-// mixer their pictures and sounds are not loaded).
+// The roster as start-up makes it, read back from the enemies it made where they spawn (with no renderer and
+// no mixer their pictures and sounds are not loaded).
 const std::vector<Enemy>& roster() {
     static const std::vector<Enemy> out = [] {
         std::vector<Enemy> r;
@@ -95,9 +94,7 @@ const std::string kCoinGroup = "aklmnostuwxz"; // everything a room data record 
 const std::map<char, char> kLockKey = {{'p', 'm'}, {'q', 'n'}, {'r', 'o'}};
 
 // Level 1 holds the rows y = 1 to -3, level 2 the rows below.
-int levelOf(Coords c) {
-    return c.second >= -3 ? 1 : 2;
-}
+int levelOf(Coords c) { return c.second >= -3 ? 1 : 2; }
 
 using Grid = std::array<std::string, kCells>;
 
@@ -131,9 +128,7 @@ bool readMap(const std::string& name, Grid& grid, std::vector<std::string>& prob
     return problems.empty();
 }
 
-bool isWall(char t) {
-    return t == 'b' || t == 'c';
-}
+bool isWall(char t) { return t == 'b' || t == 'c'; }
 
 // Tiles that stop the player: walls, bombs, item boxes, the two exits, and the locks whose key is
 // not owned.
@@ -153,19 +148,13 @@ const Edge kEdges[] = {{"west", 1, 0}, {"east", -1, 0}, {"north", 0, 1}, {"south
 // The (column, row) of ring position i along edge e.
 std::pair<int, int> edgeCell(int e, int i) {
     switch (e) {
-    case 0:
-        return {0, i};
-    case 1:
-        return {kCells - 1, i};
-    case 2:
-        return {i, 0};
-    default:
-        return {i, kCells - 1};
+    case 0: return {0, i};
+    case 1: return {kCells - 1, i};
+    case 2: return {i, 0};
+    default: return {i, kCells - 1};
     }
 }
-int opposite(int e) {
-    return e ^ 1;
-}
+int opposite(int e) { return e ^ 1; }
 
 class World : public ::testing::Test {
 protected:
@@ -181,8 +170,7 @@ protected:
                 g.fill(std::string(kCells, 'b'));
             grids()[row.map] = g;
         }
-        for (const WorldRoom* row : rows())
-            gridOf().push_back(&grids()[row->map]);
+        for (const WorldRoom* row : rows()) gridOf().push_back(&grids()[row->map]);
     }
     static std::vector<const Grid*>& gridOf() {
         static std::vector<const Grid*> g;
@@ -331,16 +319,14 @@ const LevelExit kExits[] = {
 
 TEST_F(World, EveryMapFileHasTwentyRowsOfTwentyCells) {
     std::set<std::string> names;
-    for (const WorldRoom& row : kRooms)
-        names.insert(row.map);
+    for (const WorldRoom& row : kRooms) names.insert(row.map);
     ASSERT_EQ(names.size(), 37u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Grid g;
         std::vector<std::string> problems;
         readMap(name, g, problems);
-        for (const std::string& p : problems)
-            ADD_FAILURE() << p;
+        for (const std::string& p : problems) ADD_FAILURE() << p;
     }
 }
 
@@ -421,8 +407,7 @@ TEST_F(World, StoryTilesAreWhereTheyBelong) {
     for (const Required& req : required)
         for (char t : req.tiles) {
             bool found = false;
-            for (int r = 0; r < kCells; ++r)
-                found = found || at(req.room)[r].find(t) != std::string::npos;
+            for (int r = 0; r < kCells; ++r) found = found || at(req.room)[r].find(t) != std::string::npos;
             EXPECT_TRUE(found) << row(req.room).map << " lacks '" << t << "'";
         }
     // Keys lie only where a restart brings them back; each exit belongs to its own level.

@@ -282,8 +282,9 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
     for (int press = 1; press <= 3; ++press) {
         key("e");
         const Picture before = shown;
-        shown = screenshotWhen("intro" + std::to_string(press),
-                               [&](const Picture& p) { return drawn(p) && p.shareDifferentFrom(before) > 0.2; });
+        shown = screenshotWhen("intro" + std::to_string(press), [&](const Picture& p) {
+            return drawn(p) && p.shareDifferentFrom(before) > 0.2;
+        });
         ASSERT_GT(shown.shareDifferentFrom(before), 0.2) << "press " << press << " of E changed nothing";
     }
     const Picture start = shown;
@@ -293,8 +294,8 @@ TEST_F(RealWindow, TitleAndRoomAreDrawnAndEscapeResetsTheProgress) {
     auto nextRoomShows = [&](const Picture& p) { return p.shareDifferentFrom(start) > 0.1; };
     EXPECT_TRUE(x("xdotool keydown Right"));
     // Looked at once a second: screenshots taken more often slow the walk down on a loaded machine.
-    const Picture room =
-        screenshotWhen("room", [&](const Picture& p) { return drawn(p) && nextRoomShows(p); }, 1000ms);
+    const Picture room = screenshotWhen(
+        "room", [&](const Picture& p) { return drawn(p) && nextRoomShows(p); }, 1000ms);
     EXPECT_TRUE(x("xdotool keyup Right"));
     ASSERT_TRUE(room.loaded);
     EXPECT_TRUE(nextRoomShows(room)) << "the player did not reach the next room";

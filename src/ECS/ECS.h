@@ -127,13 +127,15 @@ public:
     void refresh() {
         for (Group i = 0; i < maxGroups; ++i) {
             auto& v = groupedEntities[i];
-            v.erase(std::remove_if(v.begin(), v.end(),
-                                   [i](Entity* mEntity) { return !mEntity->isActive() || !mEntity->hasGroup(i); }),
+            v.erase(std::remove_if(
+                        v.begin(), v.end(),
+                        [i](Entity* mEntity) { return !mEntity->isActive() || !mEntity->hasGroup(i); }),
                     v.end());
         }
-        entities.erase(std::remove_if(entities.begin(), entities.end(),
-                                      [](const std::unique_ptr<Entity>& mEntity) { return !mEntity->isActive(); }),
-                       entities.end());
+        entities.erase(
+            std::remove_if(entities.begin(), entities.end(),
+                           [](const std::unique_ptr<Entity>& mEntity) { return !mEntity->isActive(); }),
+            entities.end());
     }
 
     void AddToGroup(Entity* mEntity, Group mGroup) { groupedEntities[mGroup].emplace_back(mEntity); }

@@ -101,7 +101,8 @@ public:
 
     void update() override {
         if (chp <= 0 && enemyprofile != 6 && enemyprofile != 7) {
-            Game::explosion(static_cast<int>(transform->position.x), static_cast<int>(transform->position.y), 2);
+            Game::explosion(static_cast<int>(transform->position.x), static_cast<int>(transform->position.y),
+                            2);
             entity->destroy();
         }
         if (chp <= 0 && enemyprofile == 6) Game::win();

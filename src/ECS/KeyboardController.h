@@ -37,23 +37,14 @@ public:
                 transform->velocity.y = Game::getStat(statSpeed);
                 sprite->Play("Idle");
                 break;
-            case SDLK_LEFT:
-                transform->velocity.x = -Game::getStat(statSpeed);
-                break;
-            case SDLK_RIGHT:
-                transform->velocity.x = Game::getStat(statSpeed);
-                break;
+            case SDLK_LEFT: transform->velocity.x = -Game::getStat(statSpeed); break;
+            case SDLK_RIGHT: transform->velocity.x = Game::getStat(statSpeed); break;
             case SDLK_w:
             case SDLK_a:
             case SDLK_s:
-            case SDLK_d:
-                shooting = true;
-                break;
-            case SDLK_SPACE:
-                spacet = true;
-                break;
-            default:
-                break;
+            case SDLK_d: shooting = true; break;
+            case SDLK_SPACE: spacet = true; break;
+            default: break;
             }
         }
         if (Game::event.type == SDL_KEYUP) {
@@ -62,9 +53,7 @@ public:
                 transform->velocity.y = 0;
                 sprite->Play("Idle");
                 break;
-            case SDLK_DOWN:
-                transform->velocity.y = 0;
-                break;
+            case SDLK_DOWN: transform->velocity.y = 0; break;
             case SDLK_LEFT:
                 transform->velocity.x = 0;
                 sprite->Play("Idle");
@@ -94,8 +83,7 @@ public:
                 }
                 spacet = false;
                 break;
-            default:
-                break;
+            default: break;
             }
         }
     }

@@ -23,7 +23,8 @@ struct TransformComponent : public Component {
         : position(x, y), mapPos(static_cast<float>(mapx), static_cast<float>(mapy)) {}
 
     // Height comes before width.
-    TransformComponent(float x, float y, int h, int w, int sc) : position(x, y), height(h), width(w), scale(sc) {}
+    TransformComponent(float x, float y, int h, int w, int sc)
+        : position(x, y), height(h), width(w), scale(sc) {}
 
     void init() override { velocity.Zero(); }
 

@@ -35,14 +35,17 @@ public:
     // exactly one texture. A text that does not render leaves no texture and keeps the last size.
     void SetLabelText(const std::string& text, const std::string& font) {
         TTF_Font* ttf = Game::assets->GetFont(font);
-        SDL_Surface* surf =
-            (ttf != nullptr && !text.empty()) ? TTF_RenderText_Blended(ttf, text.c_str(), textColour) : nullptr;
-        SDL_Texture* tex =
-            (surf != nullptr && Game::renderer != nullptr) ? SDL_CreateTextureFromSurface(Game::renderer, surf) : nullptr;
+        SDL_Surface* surf = (ttf != nullptr && !text.empty())
+                                ? TTF_RenderText_Blended(ttf, text.c_str(), textColour)
+                                : nullptr;
+        SDL_Texture* tex = (surf != nullptr && Game::renderer != nullptr)
+                               ? SDL_CreateTextureFromSurface(Game::renderer, surf)
+                               : nullptr;
         SDL_FreeSurface(surf);
         if (labelTexture != nullptr && Game::renderer != nullptr) SDL_DestroyTexture(labelTexture);
         labelTexture = tex;
-        if (labelTexture != nullptr) SDL_QueryTexture(labelTexture, nullptr, nullptr, &position.w, &position.h);
+        if (labelTexture != nullptr)
+            SDL_QueryTexture(labelTexture, nullptr, nullptr, &position.w, &position.h);
     }
 
     void draw() override {

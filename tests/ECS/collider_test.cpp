@@ -25,8 +25,7 @@ unsigned int drawAt(Uint32 ticks, unsigned int n) {
 
 std::set<unsigned int> drawsBetween(Uint32 from, Uint32 to, unsigned int n) {
     std::set<unsigned int> draws;
-    for (Uint32 t = from; t <= to; ++t)
-        draws.insert(drawAt(t, n));
+    for (Uint32 t = from; t <= to; ++t) draws.insert(drawAt(t, n));
     return draws;
 }
 
@@ -261,7 +260,8 @@ TEST_F(ColliderTest, UnwritableRoomDataFileStillTakesThePickup) {
          }},
     };
     // The pickup is taken as an ordinary user, since root may write a read-only file.
-    std::filesystem::permissions(dir, std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
+    std::filesystem::permissions(dir,
+                                 std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
                                  std::filesystem::perm_options::add);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -441,8 +441,7 @@ TEST_F(ColliderTest, TouchedSignShowsOneBoxWhileAnUntouchedSignDeletesIt) {
         for (int f = 0; f < 3; ++f) {
             frame();
             int active = 0;
-            for (Entity* box : UI)
-                active += box->isActive() ? 1 : 0;
+            for (Entity* box : UI) active += box->isActive() ? 1 : 0;
             EXPECT_EQ(static_cast<int>(UI.size()), c.standing[f]) << "frame " << f + 1;
             EXPECT_EQ(active, c.active[f]) << "frame " << f + 1;
         }
@@ -461,8 +460,7 @@ TEST_F(ColliderTest, TouchedSignShowsOneBoxWhileAnUntouchedSignDeletesIt) {
     placePlayer(70, 70);
     frames(5);
     int active = 0;
-    for (Entity* box : UI)
-        active += box->isActive() ? 1 : 0;
+    for (Entity* box : UI) active += box->isActive() ? 1 : 0;
     EXPECT_EQ(active, 1);
     EXPECT_TRUE(entityAt(tiles, 70, 70)->getComponent<ColliderComponent>().textboxcreated);
     placePlayer(350, 350);
@@ -521,8 +519,7 @@ TEST_F(ColliderTest, EnemyBulletHurtsThroughItsBulletsRectangle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (Entity* b : bullets)
-            b->destroy();
+        for (Entity* b : bullets) b->destroy();
         placePlayer(c.playerX, c.playerY);
         frame();
         Game::shyoot(c.bulletX, c.bulletY, 0, 0, true, "res/img/orb.png");

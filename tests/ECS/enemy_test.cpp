@@ -21,8 +21,12 @@ protected:
         playerRoom(7, 7);
     }
 
-    static void playerRoom(float x, float y) { player.getComponent<TransformComponent>().mapPos = Vector2D(x, y); }
-    static void playerAt(float x, float y) { player.getComponent<TransformComponent>().position = Vector2D(x, y); }
+    static void playerRoom(float x, float y) {
+        player.getComponent<TransformComponent>().mapPos = Vector2D(x, y);
+    }
+    static void playerAt(float x, float y) {
+        player.getComponent<TransformComponent>().position = Vector2D(x, y);
+    }
 
     // An enemy made the way the roster makes them, in room (7, 7).
     static Entity& makeEnemy(unsigned profile, int hp, float x = 100, float y = 100, float speed = 0.0f,
@@ -63,7 +67,8 @@ protected:
 };
 
 const std::vector<Vector2D> burstOfFour = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-const std::vector<Vector2D> burstOfEight = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 1}};
+const std::vector<Vector2D> burstOfEight = {{1, 0},  {-1, 0}, {0, 1},   {0, -1},
+                                            {1, -1}, {-1, 1}, {-1, -1}, {1, 1}};
 
 } // namespace
 
@@ -117,13 +122,13 @@ TEST_F(EnemyTest, DeathByProfile) {
         bool dies;
     };
     const Case cases[] = {
-        {3, 10, 10, true}, {3, 10, 9, false}, {3, 10, 25, true},  {0, 10, 10, true},  {1, 10, 10, true},
-        {2, 10, 10, true}, {4, 10, 10, true}, {5, 10, 10, true},  {9, 10, 10, true},  {7, 10, 30, false},
-        {6, 10, 10, false}, {6, 10, 500, false},
+        {3, 10, 10, true}, {3, 10, 9, false},  {3, 10, 25, true},  {0, 10, 10, true},
+        {1, 10, 10, true}, {2, 10, 10, true},  {4, 10, 10, true},  {5, 10, 10, true},
+        {9, 10, 10, true}, {7, 10, 30, false}, {6, 10, 10, false}, {6, 10, 500, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("profile " + std::to_string(c.profile) + ", " + std::to_string(c.hp) + " hit points, damage " +
-                     std::to_string(c.damage));
+        SCOPED_TRACE("profile " + std::to_string(c.profile) + ", " + std::to_string(c.hp) +
+                     " hit points, damage " + std::to_string(c.damage));
         Entity& enemy = makeEnemy(c.profile, c.hp);
         enemy.update();
         enemyOf(enemy).damage(c.damage);
@@ -176,7 +181,7 @@ TEST_F(EnemyTest, PatternRuleOfProfile1) {
     struct Case {
         float px, py, vx, vy;
     };
-    const float kx = 0.25f, ky = -0.75f;  // the velocity before the update
+    const float kx = 0.25f, ky = -0.75f; // the velocity before the update
     const Case cases[] = {
         {175, 600, kx, ky}, {100, 100, 1, 1},  {200, 200, -1, ky}, {400, 400, kx, -1}, {100, 600, -1, -1},
         {300, 600, 1, ky},  {400, 600, kx, 1}, {350, 350, kx, ky}, {525, 525, kx, ky}, {600, 100, 1, 1},
@@ -198,15 +203,16 @@ TEST_F(EnemyTest, ChaseRuleLeavesALevelAxisUnchanged) {
         float px, py, vx, vy;
     };
     const float kx = 0.25f, ky = -0.75f;
-    const Case chase[] = {{350, 500, kx, 0.5f}, {200, 350, -0.5f, ky}, {350, 350, kx, ky}, {400, 100, 0.5f, -0.5f}};
+    const Case chase[] = {
+        {350, 500, kx, 0.5f}, {200, 350, -0.5f, ky}, {350, 350, kx, ky}, {400, 100, 0.5f, -0.5f}};
     const Case still[] = {{350, 500, kx, ky}, {200, 350, kx, ky}, {400, 100, kx, ky}};
     for (unsigned profile : {0u, 2u, 3u, 4u, 6u, 7u, 5u, 9u}) {
         Entity& enemy = makeEnemy(profile, 100, 350, 350, 0.5f);
         const bool moves = profile != 5 && profile != 9;
         for (const Case& c : moves ? std::vector<Case>(std::begin(chase), std::end(chase))
                                    : std::vector<Case>(std::begin(still), std::end(still))) {
-            SCOPED_TRACE("profile " + std::to_string(profile) + ", player at (" + std::to_string(c.px) + ", " +
-                         std::to_string(c.py) + ")");
+            SCOPED_TRACE("profile " + std::to_string(profile) + ", player at (" + std::to_string(c.px) +
+                         ", " + std::to_string(c.py) + ")");
             playerAt(c.px, c.py);
             transformOf(enemy).velocity = Vector2D(kx, ky);
             enemyOf(enemy).update();
@@ -227,8 +233,8 @@ TEST_F(EnemyTest, EdgeRuleBounds) {
             float x, y, vx, vy;
         };
         const float b = float(bound);
-        const Case cases[] = {{b, b, kx, ky},         {b + 0.5f, b + 0.5f, -s, -s}, {-0.5f, -0.5f, s, s},
-                              {0, 0, kx, ky},         {b + 0.5f, 100, -s, ky},      {100, b + 0.5f, kx, -s}};
+        const Case cases[] = {{b, b, kx, ky}, {b + 0.5f, b + 0.5f, -s, -s}, {-0.5f, -0.5f, s, s},
+                              {0, 0, kx, ky}, {b + 0.5f, 100, -s, ky},      {100, b + 0.5f, kx, -s}};
         for (const Case& c : cases) {
             SCOPED_TRACE("sizex " + std::to_string(sizex) + ", enemy at (" + std::to_string(c.x) + ", " +
                          std::to_string(c.y) + ")");

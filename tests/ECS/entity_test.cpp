@@ -17,8 +17,8 @@ TEST(ComponentTypeID, DenseFromZeroInOrderOfFirstUseAndStable) {
     using OwnC = Probe<102>;
     Journal j;
     Manager m;
-    Entity &first = m.addEntity();
-    Entity &second = m.addEntity();
+    Entity& first = m.addEntity();
+    Entity& second = m.addEntity();
 
     const ComponentID looked = getComponentTypeID<OwnB>(); // a look-up counts as a first use
     first.addComponent<OwnA>("a1", j);                     // so does adding
@@ -38,10 +38,10 @@ TEST(Entity, LastAddedComponentOfAKindWinsAndBothLive) {
     Journal j;
     {
         Manager m;
-        Entity &e = m.addEntity();
+        Entity& e = m.addEntity();
         e.addComponent<ProbeA>("older", j);
         e.addComponent<ProbeB>("other", j);
-        ProbeA &newer = e.addComponent<ProbeA>("newer", j);
+        ProbeA& newer = e.addComponent<ProbeA>("newer", j);
         EXPECT_EQ(&e.getComponent<ProbeA>(), &newer);
         EXPECT_EQ(newer.entity, &e);
         EXPECT_TRUE(e.hasComponent<ProbeA>());
@@ -64,8 +64,8 @@ TEST(Entity, LastAddedComponentOfAKindWinsAndBothLive) {
 TEST(Entity, InitAttachingComponentsPlacesThemRightAfterItself) {
     Journal j;
     Manager m;
-    Entity &e = m.addEntity();
-    Nest &nest = e.addComponent<Nest>("n", j);
+    Entity& e = m.addEntity();
+    Nest& nest = e.addComponent<Nest>("n", j);
     e.addComponent<ProbeC>("after", j);
 
     EXPECT_EQ(j.take(), (Lines{"init n", "init n.a", "init n.b", "init after"}));
@@ -77,7 +77,7 @@ TEST(Entity, InitAttachingComponentsPlacesThemRightAfterItself) {
 
 TEST(Entity, GetComponentOfAMissingKindStopsNamingTheKind) {
     Manager m;
-    Entity &e = m.addEntity();
+    Entity& e = m.addEntity();
     EXPECT_DEATH(e.getComponent<Absent>(), "no component of kind .*Absent");
 }
 
@@ -85,7 +85,7 @@ TEST(Entity, GetComponentOfAMissingKindStopsNamingTheKind) {
 TEST(Manager, RefreshPurgesGroupsBeforeDeletingAndKeepsOrder) {
     Journal j;
     WatchedManager m(j);
-    std::vector<Entity *> e;
+    std::vector<Entity*> e;
     for (int i = 0; i < 5; ++i) {
         e.push_back(&m.addEntity());
         e.back()->addComponent<ProbeA>("e" + std::to_string(i), j);
@@ -102,15 +102,15 @@ TEST(Manager, RefreshPurgesGroupsBeforeDeletingAndKeepsOrder) {
     e[3]->destroy(); // again: no change
     EXPECT_FALSE(e[1]->isActive());
     EXPECT_EQ(m.entityCount(), 5u) << "destroy only marks";
-    EXPECT_EQ(m.getGroup(2), (std::vector<Entity *>{e[1], e[2]}));
+    EXPECT_EQ(m.getGroup(2), (std::vector<Entity*>{e[1], e[2]}));
     m.update();
     EXPECT_EQ(j.take(), (Lines{"update e0", "update e1", "update e2", "update e3", "update e4"}))
         << "destroyed entities still update until the refresh";
 
     m.refresh();
     EXPECT_EQ(j.take(), (Lines{"delete e1", "delete e3"})) << "a deleted entity is in no group list";
-    EXPECT_EQ(m.getGroup(1), (std::vector<Entity *>{e[0], e[4]}));
-    EXPECT_EQ(m.getGroup(2), (std::vector<Entity *>{e[2]}));
+    EXPECT_EQ(m.getGroup(1), (std::vector<Entity*>{e[0], e[4]}));
+    EXPECT_EQ(m.getGroup(2), (std::vector<Entity*>{e[2]}));
     ASSERT_EQ(m.entityCount(), 3u);
     EXPECT_EQ(&m.entityAt(0), e[0]);
     EXPECT_EQ(&m.entityAt(1), e[2]);
@@ -118,8 +118,8 @@ TEST(Manager, RefreshPurgesGroupsBeforeDeletingAndKeepsOrder) {
 
     m.refresh(); // nobody inactive: nothing changes
     EXPECT_TRUE(j.take().empty());
-    EXPECT_EQ(m.getGroup(1), (std::vector<Entity *>{e[0], e[4]}));
-    EXPECT_EQ(m.getGroup(2), (std::vector<Entity *>{e[2]}));
+    EXPECT_EQ(m.getGroup(1), (std::vector<Entity*>{e[0], e[4]}));
+    EXPECT_EQ(m.getGroup(2), (std::vector<Entity*>{e[2]}));
     EXPECT_EQ(m.entityCount(), 3u);
     EXPECT_EQ(&m.entityAt(1), e[2]);
 }
@@ -127,16 +127,15 @@ TEST(Manager, RefreshPurgesGroupsBeforeDeletingAndKeepsOrder) {
 TEST(Manager, GroupListedTwiceIsVisitedTwiceAndPurgedOnce) {
     Journal j;
     WatchedManager m(j);
-    Entity &e = m.addEntity();
+    Entity& e = m.addEntity();
     e.addComponent<ProbeA>("twice", j);
     e.addGroup(3);
     e.addGroup(3);
     EXPECT_TRUE(e.hasGroup(3));
-    EXPECT_EQ(m.getGroup(3), (std::vector<Entity *>{&e, &e}));
+    EXPECT_EQ(m.getGroup(3), (std::vector<Entity*>{&e, &e}));
     j.take();
 
-    for (Entity *g : m.getGroup(3))
-        g->draw();
+    for (Entity* g : m.getGroup(3)) g->draw();
     EXPECT_EQ(j.take(), (Lines{"draw twice", "draw twice"}));
 
     e.destroy();
@@ -164,16 +163,14 @@ TEST(Manager, EntitiesAndComponentsAddedDuringAPassWaitForTheNextPass) {
 
 TEST(Manager, GroupReferencesAndEntitiesStayValid) {
     Manager m;
-    std::vector<Entity *> &group = m.getGroup(5);
+    std::vector<Entity*>& group = m.getGroup(5);
     EXPECT_TRUE(group.empty());
 
-    Entity &e = m.addEntity();
-    for (int i = 0; i < 1000; ++i)
-        m.addEntity().addGroup(7);
+    Entity& e = m.addEntity();
+    for (int i = 0; i < 1000; ++i) m.addEntity().addGroup(7);
     e.addGroup(5);
 
-    EXPECT_EQ(group, (std::vector<Entity *>{&e}))
-        << "a reference taken before any entity shows later entries";
+    EXPECT_EQ(group, (std::vector<Entity*>{&e})) << "a reference taken before any entity shows later entries";
     EXPECT_EQ(&m.getGroup(5), &group);
     EXPECT_EQ(&m.entityAt(0), &e) << "entities never move";
     EXPECT_EQ(m.getGroup(7).size(), 1000u);

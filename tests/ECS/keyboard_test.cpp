@@ -158,8 +158,7 @@ TEST_F(KeyboardTest, ShotKeysShareOneLatchConsumedByTheNextRelease) {
         SCOPED_TRACE(s.name);
         placePlayer(350, 350);
         const std::size_t from = projectiles.size();
-        for (const Key& k : s.keys)
-            send(k);
+        for (const Key& k : s.keys) send(k);
         frames(5); // the last release stays held and fires nothing more
         const std::vector<Vector2D> shots = shotsSince(from);
         ASSERT_EQ(shots.size(), s.shots.size());
@@ -240,7 +239,9 @@ TEST_F(KeyboardTest, RepeatedKeyDownsActAsTheFirstPress) {
         SDL_Keycode key;
         float vx, vy;
         bool idle;
-    } arrows[] = {{SDLK_RIGHT, 1.5f, 0, false}, {SDLK_LEFT, -1.5f, 0, false}, {SDLK_UP, 0, -1.5f, true},
+    } arrows[] = {{SDLK_RIGHT, 1.5f, 0, false},
+                  {SDLK_LEFT, -1.5f, 0, false},
+                  {SDLK_UP, 0, -1.5f, true},
                   {SDLK_DOWN, 0, 1.5f, true}};
     for (const auto& a : arrows) {
         SCOPED_TRACE(SDL_GetKeyName(a.key));
@@ -258,7 +259,8 @@ TEST_F(KeyboardTest, RepeatedKeyDownsActAsTheFirstPress) {
     const struct {
         SDL_Keycode key;
         std::vector<Vector2D> shots;
-    } shooters[] = {{SDLK_w, {{0, -b}}}, {SDLK_d, {{b, 0}}}, {SDLK_SPACE, {{0, -b}, {0, b}, {-b, 0}, {b, 0}}}};
+    } shooters[] = {
+        {SDLK_w, {{0, -b}}}, {SDLK_d, {{b, 0}}}, {SDLK_SPACE, {{0, -b}, {0, b}, {-b, 0}, {b, 0}}}};
     for (const auto& s : shooters) {
         SCOPED_TRACE(SDL_GetKeyName(s.key));
         const std::size_t from = projectiles.size();

@@ -42,7 +42,7 @@ TEST_F(UILabelTest, SizeFollowsTheLastTextThatRendered) {
 
     struct Step {
         const char* text;
-        const char* sizedLike;  // the text whose rendering gives the expected size
+        const char* sizedLike; // the text whose rendering gives the expected size
         bool draws;
     };
     const Step steps[] = {{"12", "12", true}, {"123", "123", true}, {"7", "7", true}, {"", "7", false}};
@@ -81,7 +81,8 @@ TEST_F(UILabelTest, DrawsInsideItsRectangle) {
         }
     }
     EXPECT_GT(inside, 0);
-    EXPECT_EQ(outside, 0) << "lit pixels outside (" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << ")";
+    EXPECT_EQ(outside, 0) << "lit pixels outside (" << r.x << ", " << r.y << ", " << r.w << ", " << r.h
+                          << ")";
 }
 
 // A font id that was never registered renders nothing, at construction and later.

@@ -53,7 +53,13 @@ TEST_F(ShooterTest, TurretFiresOnEveryFirerateUpdate) {
     };
     const Case cases[] = {
         {40, true, false, false, false, 120, {{100, 200, 1, 0}}},
-        {1, true, true, true, true, 3, {{100, 200, 1, 0}, {100, 200, -1, 0}, {100, 200, 0, 1}, {100, 200, 0, -1}}},
+        {1,
+         true,
+         true,
+         true,
+         true,
+         3,
+         {{100, 200, 1, 0}, {100, 200, -1, 0}, {100, 200, 0, 1}, {100, 200, 0, -1}}},
         {13, false, true, false, true, 26, {{100, 200, -1, 0}, {100, 200, 0, -1}}},
         {40, false, false, false, false, 81, {}},
     };
@@ -69,8 +75,8 @@ TEST_F(ShooterTest, TurretFiresOnEveryFirerateUpdate) {
             turret.update();
             const auto made = bulletsSince(before);
             const auto expected = i % c.firerate == 0 ? c.volley : std::vector<Shot>{};
-            EXPECT_TRUE(made == expected) << "update " << i << ": made " << describe(made) << " expected "
-                                          << describe(expected);
+            EXPECT_TRUE(made == expected)
+                << "update " << i << ": made " << describe(made) << " expected " << describe(expected);
             EXPECT_EQ(s.counted(), i % c.firerate) << "update " << i;
         }
         turret.destroy();
@@ -97,7 +103,8 @@ TEST_F(ShooterTest, EnemyShooterPausesOutsideItsRoom) {
     enemy.update();
     EXPECT_EQ(bullets.size(), start) << "nothing on the first two updates back";
     enemy.update();
-    const std::vector<Shot> volley = {{350, 350, 1, 0}, {350, 350, -1, 0}, {350, 350, 0, 1}, {350, 350, 0, -1}};
+    const std::vector<Shot> volley = {
+        {350, 350, 1, 0}, {350, 350, -1, 0}, {350, 350, 0, 1}, {350, 350, 0, -1}};
     EXPECT_TRUE(bulletsSince(start) == volley) << describe(bulletsSince(start));
     EXPECT_EQ(s.counted(), 0);
 }
@@ -111,8 +118,8 @@ TEST_F(ShooterTest, EnemyShooterComparesTruncatedRoomCoordinates) {
         float x, y;
         bool counts;
     };
-    const Case cases[] = {{0, -3, true},    {0.9f, -3.9f, true}, {-0.9f, -3.2f, true}, {1, -3, false},
-                          {0, -4, false},   {0, -2.5f, false},   {-1, -3, false}};
+    const Case cases[] = {{0, -3, true},  {0.9f, -3.9f, true}, {-0.9f, -3.2f, true}, {1, -3, false},
+                          {0, -4, false}, {0, -2.5f, false},   {-1, -3, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("player in room (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
         player.getComponent<TransformComponent>().mapPos = Vector2D(c.x, c.y);
@@ -130,16 +137,16 @@ TEST_F(ShooterTest, ShotsLeaveOnlyStrictlyBeyondTheCanvas) {
         bool leaves;
     };
     const Case cases[] = {
-        {700, 0, 0, 0, false},     {0, 700, 0, 0, false},     {-35, 0, 0, 0, false},   {0, -35, 0, 0, false},
-        {700, 700, 0, 0, false},   {700.5f, 0, 0, 0, true},   {0, 700.5f, 0, 0, true}, {-35.5f, 0, 0, 0, true},
-        {0, -35.5f, 0, 0, true},   {694, 300, 1, 0, false},   {697, 300, 1, 0, true},  {-29, 300, -1, 0, false},
-        {300, -30, 0, -1, true},   {300, 694, 0, 1, false},
+        {700, 0, 0, 0, false},   {0, 700, 0, 0, false},   {-35, 0, 0, 0, false},   {0, -35, 0, 0, false},
+        {700, 700, 0, 0, false}, {700.5f, 0, 0, 0, true}, {0, 700.5f, 0, 0, true}, {-35.5f, 0, 0, 0, true},
+        {0, -35.5f, 0, 0, true}, {694, 300, 1, 0, false}, {697, 300, 1, 0, true},  {-29, 300, -1, 0, false},
+        {300, -30, 0, -1, true}, {300, 694, 0, 1, false},
     };
     for (bool enemybullet : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(enemybullet ? "enemy bullet" : "player shot") + " at (" + std::to_string(c.x) +
-                         ", " + std::to_string(c.y) + ") moving (" + std::to_string(c.vx) + ", " +
-                         std::to_string(c.vy) + ")");
+            SCOPED_TRACE(std::string(enemybullet ? "enemy bullet" : "player shot") + " at (" +
+                         std::to_string(c.x) + ", " + std::to_string(c.y) + ") moving (" +
+                         std::to_string(c.vx) + ", " + std::to_string(c.vy) + ")");
             Game::shyoot(c.x, c.y, c.vx, c.vy, enemybullet, "res/img/orb.png");
             Entity& shot = manager.entityAt(manager.entityCount() - 1);
             shot.update();

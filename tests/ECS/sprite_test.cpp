@@ -17,7 +17,7 @@ namespace {
 
 // The named rows every sprite built with the table can play: row, frames, milliseconds per frame.
 const struct {
-    const char *name;
+    const char* name;
     int index, frames, speed;
 } kTable[] = {
     {"Idle", 0, 2, 300}, {"En1", 0, 2, 50},  {"En2", 0, 2, 200}, {"Left", 1, 1, 1},
@@ -25,21 +25,21 @@ const struct {
 };
 
 struct Sprited {
-    TransformComponent *transform;
-    SpriteComponent *sprite;
+    TransformComponent* transform;
+    SpriteComponent* sprite;
 };
 
 // A new entity with a transform (x, y, height, width, scale) and a sprite built from `path`.
-Sprited makeSprite(Manager &m, const char *path, bool withTable, bool animated, float x = 0, float y = 0,
+Sprited makeSprite(Manager& m, const char* path, bool withTable, bool animated, float x = 0, float y = 0,
                    int h = 40, int w = 35, int scale = 1) {
-    Entity &e = m.addEntity();
-    TransformComponent &t = e.addComponent<TransformComponent>(x, y, h, w, scale);
-    SpriteComponent &s =
+    Entity& e = m.addEntity();
+    TransformComponent& t = e.addComponent<TransformComponent>(x, y, h, w, scale);
+    SpriteComponent& s =
         withTable ? e.addComponent<SpriteComponent>(path, animated) : e.addComponent<SpriteComponent>(path);
     return {&t, &s};
 }
 
-std::string show(const SDL_Rect &r) {
+std::string show(const SDL_Rect& r) {
     return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," +
            std::to_string(r.h) + ")";
 }
@@ -52,10 +52,10 @@ TEST_F(SpriteComponentTest, BuildsWithTheAnimationTableAndStartsIdle) {
     Manager m;
     const Sprited s = makeSprite(m, " ", true, true);
     ASSERT_EQ(s.sprite->animations.size(), std::size(kTable));
-    for (const auto &row : kTable) {
+    for (const auto& row : kTable) {
         SCOPED_TRACE(row.name);
         ASSERT_EQ(s.sprite->animations.count(row.name), 1u);
-        const Animation &a = s.sprite->animations.at(row.name);
+        const Animation& a = s.sprite->animations.at(row.name);
         EXPECT_EQ(a.index, row.index);
         EXPECT_EQ(a.frames, row.frames);
         EXPECT_EQ(a.speed, row.speed);
@@ -70,7 +70,7 @@ TEST_F(SpriteComponentTest, BuildsWithTheAnimationTableAndStartsIdle) {
 TEST_F(SpriteComponentTest, AnimatedFramesFollowTheTickCount) {
     Manager m;
     std::vector<Sprited> sprites;
-    for (const auto &row : kTable) {
+    for (const auto& row : kTable) {
         sprites.push_back(makeSprite(m, " ", true, true));
         sprites.back().sprite->Play(row.name);
     }
@@ -78,11 +78,11 @@ TEST_F(SpriteComponentTest, AnimatedFramesFollowTheTickCount) {
     const Uint32 start = SDL_GetTicks();
     for (Uint32 now = start; now - start < 330; now = SDL_GetTicks()) {
         for (std::size_t i = 0; i < sprites.size(); ++i) {
-            const auto &row = kTable[i];
+            const auto& row = kTable[i];
             const Uint32 before = SDL_GetTicks();
             sprites[i].sprite->update();
             const Uint32 after = SDL_GetTicks();
-            const SDL_Rect &src = sprites[i].sprite->source();
+            const SDL_Rect& src = sprites[i].sprite->source();
             bool possible = false;
             for (Uint32 t = before; t <= after; ++t)
                 possible = possible || src.x == 35 * static_cast<int>((t / row.speed) % row.frames);
@@ -150,7 +150,7 @@ TEST_F(SpriteComponentTest, RectanglesFollowTheTransform) {
         {350, 350, 70, 70, 2, {0, 0, 70, 70}, {350, 350, 140, 140}},
         {699.9f, -29, 10, 20, 3, {0, 0, 20, 10}, {699, -29, 60, 30}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE("position (" + std::to_string(c.x) + "," + std::to_string(c.y) + ") size " +
                      std::to_string(c.w) + "x" + std::to_string(c.h) + " scale " + std::to_string(c.scale));
         Manager m;

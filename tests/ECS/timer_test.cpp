@@ -13,7 +13,7 @@ TEST(TimerComponent, DestroysAtTheCountEqualToItsLifetime) {
         int counted;
     };
     const Case cases[] = {
-        {20, 19, true, 19}, {20, 20, false, 0}, {1, 1, false, 0}, {70, 69, true, 69},
+        {20, 19, true, 19}, {20, 20, false, 0},  {1, 1, false, 0},     {70, 69, true, 69},
         {70, 70, false, 0}, {0, 500, true, 500}, {-3, 500, true, 500},
     };
     for (const Case& c : cases) {

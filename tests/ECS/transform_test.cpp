@@ -18,34 +18,32 @@ struct Expected {
 // Each constructor starts from the defaults (35 x 35, scale 1, speed 6, no motion, room (0, 0)).
 TEST(TransformComponent, ConstructorsFillTheirFieldsOverTheDefaults) {
     const struct {
-        const char *call;
-        std::function<TransformComponent &(Entity &)> attach;
+        const char* call;
+        std::function<TransformComponent&(Entity&)> attach;
         Expected e;
     } cases[] = {
         {"(5, 7)",
-         [](Entity &e) -> TransformComponent & { return e.addComponent<TransformComponent>(5, 7); },
+         [](Entity& e) -> TransformComponent& { return e.addComponent<TransformComponent>(5, 7); },
          {5, 7, 0, 0, 35, 35, 1}},
         {"(350.5f, -2.25f)",
-         [](Entity &e) -> TransformComponent & { return e.addComponent<TransformComponent>(350.5f, -2.25f); },
+         [](Entity& e) -> TransformComponent& { return e.addComponent<TransformComponent>(350.5f, -2.25f); },
          {350.5f, -2.25f, 0, 0, 35, 35, 1}},
         {"(5, 7, 2, -3)",
-         [](Entity &e) -> TransformComponent & { return e.addComponent<TransformComponent>(5, 7, 2, -3); },
+         [](Entity& e) -> TransformComponent& { return e.addComponent<TransformComponent>(5, 7, 2, -3); },
          {5, 7, 2, -3, 35, 35, 1}},
         {"(0, 0, 10, 20, 1)",
-         [](Entity &e) -> TransformComponent & {
-             return e.addComponent<TransformComponent>(0, 0, 10, 20, 1);
-         },
+         [](Entity& e) -> TransformComponent& { return e.addComponent<TransformComponent>(0, 0, 10, 20, 1); },
          {0, 0, 0, 0, 10, 20, 1}},
         {"(12, 34, 70, 70, 2)",
-         [](Entity &e) -> TransformComponent & {
+         [](Entity& e) -> TransformComponent& {
              return e.addComponent<TransformComponent>(12, 34, 70, 70, 2);
          },
          {12, 34, 0, 0, 70, 70, 2}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::string("TransformComponent") + c.call);
         Manager m;
-        const TransformComponent &t = c.attach(m.addEntity());
+        const TransformComponent& t = c.attach(m.addEntity());
         EXPECT_EQ(t.position.x, c.e.x);
         EXPECT_EQ(t.position.y, c.e.y);
         EXPECT_EQ(t.mapPos.x, c.e.mapx);
@@ -82,15 +80,14 @@ TEST(TransformComponent, UpdateMovesByVelocityTimesSpeed) {
         {{698, 2}, {1, -1}, 3, 716, -16},
         {{-29, 699}, {-1.2f, 1}, 2, -43.4f, 711},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE("from (" + std::to_string(c.start.x) + "," + std::to_string(c.start.y) + ") at (" +
                      std::to_string(c.velocity.x) + "," + std::to_string(c.velocity.y) + "), " +
                      std::to_string(c.updates) + " updates");
         Manager m;
-        TransformComponent &t = m.addEntity().addComponent<TransformComponent>(c.start.x, c.start.y);
+        TransformComponent& t = m.addEntity().addComponent<TransformComponent>(c.start.x, c.start.y);
         t.velocity = c.velocity;
-        for (int i = 0; i < c.updates; ++i)
-            t.update();
+        for (int i = 0; i < c.updates; ++i) t.update();
         EXPECT_NEAR(t.position.x, c.x, 1e-4);
         EXPECT_NEAR(t.position.y, c.y, 1e-4);
     }

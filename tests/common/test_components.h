@@ -12,7 +12,7 @@
 struct Journal {
     std::vector<std::string> lines;
     // Set when deletions should also say whether a group list still named the dying entity.
-    Manager *groupsOf = nullptr;
+    Manager* groupsOf = nullptr;
 
     void add(std::string line) { lines.push_back(std::move(line)); }
     // Returns the lines written so far and starts afresh.
@@ -23,9 +23,9 @@ struct Journal {
 // "delete NAME" (with " listed" when a group list still holds its entity at that moment).
 template <int Kind> struct Probe : Component {
     std::string name;
-    Journal *journal;
+    Journal* journal;
 
-    Probe(std::string n, Journal &j) : name(std::move(n)), journal(&j) {}
+    Probe(std::string n, Journal& j) : name(std::move(n)), journal(&j) {}
 
     void init() override { journal->add("init " + name); }
     void update() override { journal->add("update " + name); }
@@ -34,8 +34,7 @@ template <int Kind> struct Probe : Component {
         bool listed = false;
         if (journal->groupsOf != nullptr) {
             for (Group g = 0; g < maxGroups; ++g)
-                for (Entity *e : journal->groupsOf->getGroup(g))
-                    listed = listed || e == entity;
+                for (Entity* e : journal->groupsOf->getGroup(g)) listed = listed || e == entity;
         }
         journal->add("delete " + name + (listed ? " listed" : ""));
     }
@@ -57,10 +56,10 @@ struct Nest : Probe<3> {
 
 // In every update creates a new entity (as a shot is spawned) and attaches a sibling to its own entity.
 struct Spawner : Probe<4> {
-    Manager *manager;
+    Manager* manager;
     int spawned = 0;
 
-    Spawner(std::string n, Journal &j, Manager &m) : Probe(std::move(n), j), manager(&m) {}
+    Spawner(std::string n, Journal& j, Manager& m) : Probe(std::move(n), j), manager(&m) {}
     void update() override {
         Probe::update();
         ++spawned;
@@ -72,8 +71,8 @@ struct Spawner : Probe<4> {
 // A manager whose deletions journal whether a group list still names the dying entity; it stops
 // asking before its own group lists are torn down.
 struct WatchedManager : Manager {
-    Journal &journal;
-    explicit WatchedManager(Journal &j) : journal(j) { journal.groupsOf = this; }
+    Journal& journal;
+    explicit WatchedManager(Journal& j) : journal(j) { journal.groupsOf = this; }
     ~WatchedManager() { journal.groupsOf = nullptr; }
 };
 

@@ -8,15 +8,11 @@
 
 namespace {
 
-void *failingAllocator(std::size_t) {
-    return nullptr;
-}
+void* failingAllocator(std::size_t) { return nullptr; }
 
 // Fails from the third allocation on: the vector and the first argument are made, the second is not.
 int allocations = 0;
-void *failsOnThird(std::size_t n) {
-    return ++allocations >= 3 ? nullptr : std::malloc(n);
-}
+void* failsOnThird(std::size_t n) { return ++allocations >= 3 ? nullptr : std::malloc(n); }
 
 struct Seen {
     bool called = false;
@@ -25,11 +21,10 @@ struct Seen {
     bool terminated = false;
 } seen;
 
-int recordingMain(int argc, char **argv) {
+int recordingMain(int argc, char** argv) {
     seen.called = true;
     seen.argc = argc;
-    for (int i = 0; i < argc; ++i)
-        seen.args.emplace_back(argv[i]);
+    for (int i = 0; i < argc; ++i) seen.args.emplace_back(argv[i]);
     seen.terminated = argv[argc] == nullptr;
     return 7;
 }
@@ -45,9 +40,9 @@ void noDisplay() {
 
 TEST(Entry, Utf8ArgumentsKeepUtf8AndReadOtherBytesAsLatin1) {
     const struct {
-        const char *in;
-        const char *out;
-        const char *what;
+        const char* in;
+        const char* out;
+        const char* what;
     } cases[] = {
         {"quorvel", "quorvel", "ASCII"},
         {"", "", "empty"},
@@ -61,15 +56,13 @@ TEST(Entry, Utf8ArgumentsKeepUtf8AndReadOtherBytesAsLatin1) {
         {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80", "surrogate"},
         {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80", "beyond U+10FFFF"},
     };
-    std::vector<char *> argv;
-    for (const auto &c : cases)
-        argv.push_back(const_cast<char *>(c.in));
+    std::vector<char*> argv;
+    for (const auto& c : cases) argv.push_back(const_cast<char*>(c.in));
     const int argc = static_cast<int>(argv.size());
 
-    char **args = entry::utf8Arguments(argc, argv.data(), std::malloc);
+    char** args = entry::utf8Arguments(argc, argv.data(), std::malloc);
     ASSERT_NE(args, nullptr);
-    for (int i = 0; i < argc; ++i)
-        EXPECT_EQ(std::string(args[i]), cases[i].out) << cases[i].what;
+    for (int i = 0; i < argc; ++i) EXPECT_EQ(std::string(args[i]), cases[i].out) << cases[i].what;
     EXPECT_EQ(args[argc], nullptr) << "the vector ends with a null entry";
     entry::freeArguments(argc, args);
 }
@@ -78,7 +71,7 @@ TEST(Entry, RunWithoutMemoryFailsWithoutStartingTheGame) {
     noDisplay();
     char name[] = "quorvel";
     char arg[] = "caf\xE9";
-    char *argv[] = {name, arg, nullptr};
+    char* argv[] = {name, arg, nullptr};
     for (entry::Allocator allocate : {&failingAllocator, &failsOnThird}) {
         allocations = 0;
         seen = Seen{};
@@ -90,7 +83,7 @@ TEST(Entry, RunWithoutMemoryFailsWithoutStartingTheGame) {
 TEST(Entry, RunHandsTheConvertedArgumentsToTheGame) {
     char name[] = "quorvel";
     char arg[] = "caf\xE9";
-    char *argv[] = {name, arg, nullptr};
+    char* argv[] = {name, arg, nullptr};
     seen = Seen{};
     EXPECT_EQ(entry::run(2, argv, recordingMain, std::malloc), 7) << "the game's status is the process's";
     ASSERT_TRUE(seen.called);

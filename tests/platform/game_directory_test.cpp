@@ -186,14 +186,16 @@ TEST_F(ProgramStartedElsewhere, RunsFromItsOwnFolderAndLoadsItsRes) {
     EXPECT_EQ(quit(), 0);
     EXPECT_TRUE(fs::is_empty(start)) << "nothing is left where the game was started";
     EXPECT_NE(out().find("4 Sound is Ready, path: res/audio/sfx/xw.wav"), std::string::npos) << out();
-    EXPECT_EQ(err().find("Couldn't"), std::string::npos) << "every sound loads from the game's res/:\n" << err();
+    EXPECT_EQ(err().find("Couldn't"), std::string::npos) << "every sound loads from the game's res/:\n"
+                                                         << err();
     EXPECT_EQ(err().find("res/ folder"), std::string::npos) << err();
 }
 
 TEST_F(ProgramStartedElsewhere, WithoutResAnywhereSaysWhereItLookedAndLeavesNoData) {
     launch();
     // The last music track failing to load means SDL is up and start-up is over.
-    ASSERT_TRUE(runningUntil([&] { return err().find("Couldn't load audio") != std::string::npos; })) << err();
+    ASSERT_TRUE(runningUntil([&] { return err().find("Couldn't load audio") != std::string::npos; }))
+        << err();
     EXPECT_EQ(workingDirectory(), start);
     SDL_Delay(200);
     EXPECT_EQ(quit(), 0) << "the game runs on without its files and quits normally";

@@ -16,9 +16,7 @@ constexpr int kTileArt = 17;
 constexpr int kTextBoxTop = 251;
 
 // A 35 x 35 cell from 17 x 17 art.
-inline Canvas tileCell(const Canvas &art) {
-    return upscale(art, kArtPixel, 35, 35);
-}
+inline Canvas tileCell(const Canvas& art) { return upscale(art, kArtPixel, 35, 35); }
 
 // --- art shared between the sprites and the full-screen pictures (17 x 17) -------
 enum class Pose { Idle0, Idle1, WalkLeft, WalkRight, Hurt };
@@ -33,9 +31,9 @@ Canvas itemArt(int item);
 Canvas sunflowerArt(int size, bool withered);
 
 // --- the generators, one per group of files ------------------------------------
-void makeCharacters(const Output &out); // player, enemies
-void makeTiles(const Output &out);      // tiles, star, shots, explosion, text box
-void makeBackgrounds(const Output &out);
-void makePictures(const Output &out, Fonts &fonts);
-void makeSounds(const Output &out);
-void makeMusic(const Output &out);
+void makeCharacters(const Output& out); // player, enemies
+void makeTiles(const Output& out);      // tiles, star, shots, explosion, text box
+void makeBackgrounds(const Output& out);
+void makePictures(const Output& out, Fonts& fonts);
+void makeSounds(const Output& out);
+void makeMusic(const Output& out);

@@ -16,7 +16,7 @@ constexpr int kSize = 350;
 
 // Soft patches of another colour over the ground: the noise decides where, and the
 // dither never goes past maxLevel (of 16), so the patches stay a light texture.
-void patches(Canvas &c, const Noise &n, Color col, float from, float band, int maxLevel) {
+void patches(Canvas& c, const Noise& n, Color col, float from, float band, int maxLevel) {
     for (int y = 0; y < c.h(); ++y)
         for (int x = 0; x < c.w(); ++x) {
             const float v = n.fractal(static_cast<float>(x), static_cast<float>(y));
@@ -27,7 +27,7 @@ void patches(Canvas &c, const Noise &n, Color col, float from, float band, int m
 }
 
 // A grass tuft: three blades.
-void tuft(Canvas &c, int x, int y, Color col) {
+void tuft(Canvas& c, int x, int y, Color col) {
     c.set(x, y, col);
     c.set(x - 1, y - 1, col);
     c.set(x + 1, y - 1, col);
@@ -37,7 +37,7 @@ void tuft(Canvas &c, int x, int y, Color col) {
 }
 
 // A small flower seen from above: four petals round a centre.
-void flower(Canvas &c, int x, int y, Color petal, Color centre) {
+void flower(Canvas& c, int x, int y, Color petal, Color centre) {
     c.set(x, y - 1, petal);
     c.set(x - 1, y, petal);
     c.set(x + 1, y, petal);
@@ -46,7 +46,7 @@ void flower(Canvas &c, int x, int y, Color petal, Color centre) {
 }
 
 // A larger flower: a ring of petals, a centre, and a dark rim below.
-void bloom(Canvas &c, int x, int y, Color petal, Color shade, Color centre) {
+void bloom(Canvas& c, int x, int y, Color petal, Color shade, Color centre) {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             if (std::abs(dx) + std::abs(dy) <= 3 && !(std::abs(dx) == 2 && std::abs(dy) == 2))
@@ -65,7 +65,7 @@ struct Garden {
     int bloomCount = 0;
 };
 
-Canvas garden(const Garden &g) {
+Canvas garden(const Garden& g) {
     Canvas c(kSize, kSize, g.base);
     patches(c, Noise(g.seed, 46), g.patch, 0.5f, 0.2f, 5);
     patches(c, Noise(g.seed + 1, 30), g.patch2, 0.6f, 0.15f, 3);
@@ -75,12 +75,12 @@ Canvas garden(const Garden &g) {
         tuft(c, x, y, g.tufts);
     }
     for (int i = 0; i < g.flowerCount && !g.flowers.empty(); ++i) {
-        const auto &f = g.flowers[r.next() % g.flowers.size()];
+        const auto& f = g.flowers[r.next() % g.flowers.size()];
         const int x = r.between(1, kSize - 2), y = r.between(1, kSize - 2);
         flower(c, x, y, f.first, f.second);
     }
     for (int i = 0; i < g.bloomCount && !g.flowers.empty(); ++i) {
-        const auto &f = g.flowers[r.next() % g.flowers.size()];
+        const auto& f = g.flowers[r.next() % g.flowers.size()];
         const int x = r.between(3, kSize - 4), y = r.between(3, kSize - 4);
         bloom(c, x, y, f.first, f.first == white ? grey3 : f.second, f.second);
     }
@@ -88,7 +88,7 @@ Canvas garden(const Garden &g) {
 }
 
 // Darkens toward the edges with an ink dither, for the rooms that should feel closed in.
-void vignette(Canvas &c, Color col, float strength) {
+void vignette(Canvas& c, Color col, float strength) {
     for (int y = 0; y < c.h(); ++y)
         for (int x = 0; x < c.w(); ++x) {
             const float dx = (static_cast<float>(x) - 175) / 175, dy = (static_cast<float>(y) - 175) / 175;
@@ -135,13 +135,11 @@ Canvas redRooms() {
 
 // The first art pixel that lies wholly in map cell i (0 to 20) along either axis: a 35-pixel
 // cell is 17.5 art pixels, so every second boundary falls inside an art pixel.
-constexpr int cellStart(int i) {
-    return (35 * i + 1) / 2;
-}
+constexpr int cellStart(int i) { return (35 * i + 1) / 2; }
 
 // A doorway in the shop's wall: the meadow outside, across a stone sill, and a mat inside.
 // The sill lies along the side of the opening that faces the room.
-void shopDoorway(Canvas &c, int x, int y, int w, int h, bool north, Rng &r) {
+void shopDoorway(Canvas& c, int x, int y, int w, int h, bool north, Rng& r) {
     fillRect(c, x, y, w, h, green2);
     for (int i = 0; i < w * h / 30; ++i) {
         const int tx = r.between(x + 1, x + w - 2), ty = r.between(y + 2, y + h - 1);
@@ -197,8 +195,7 @@ Canvas shop() {
         const int y = row * 14;
         fillRect(c, 0, y, kSize, 1, brown0);
         fillRect(c, 0, y + 1, kSize, 1, brown2);
-        for (int x = (row * 37) % 90; x < kSize; x += 90)
-            fillRect(c, x, y, 1, 14, brown0);
+        for (int x = (row * 37) % 90; x < kSize; x += 90) fillRect(c, x, y, 1, 14, brown0);
         for (int k = 0; k < 12; ++k) {
             const int x = r.between(0, kSize), dy = r.between(4, 11), w = r.between(6, 20);
             fillRect(c, x, y + dy, w, 1, brown0);
@@ -308,7 +305,7 @@ Canvas flagstones(uint64_t seed, Color stone, Color stone2, Color lit, Color sea
 }
 
 // A puffy cloud: discs in a row, lit on top, shaded underneath.
-void cloud(Canvas &c, Rng &r, float x, float y, int puffs) {
+void cloud(Canvas& c, Rng& r, float x, float y, int puffs) {
     Canvas part(kSize, kSize);
     for (int i = 0; i < puffs; ++i) {
         const float px = x + static_cast<float>(i) * 12 + r.range(-2, 2);
@@ -362,7 +359,7 @@ Canvas bossRoom() {
 
 } // namespace
 
-void makeBackgrounds(const Output &out) {
+void makeBackgrounds(const Output& out) {
     out.png("img/bg/sunflower2.png", meadow());
     out.png("img/bg/sunflower4.png", redRooms());
     out.png("img/bg/shop.png", shop());

@@ -7,7 +7,7 @@ Canvas::Canvas(int w, int h, Color fill) : w_(w), h_(h), px_(static_cast<size_t>
 
 void Canvas::blend(int x, int y, Color c) {
     if (!inside(x, y) || c.a == 0) return;
-    Color &d = px_[y * w_ + x];
+    Color& d = px_[y * w_ + x];
     if (c.a == 255 || d.a == 0) {
         d = c;
         return;
@@ -18,20 +18,19 @@ void Canvas::blend(int x, int y, Color c) {
     d = Color(mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), static_cast<uint8_t>(oa));
 }
 
-void fillRect(Canvas &c, int x, int y, int w, int h, Color col) {
+void fillRect(Canvas& c, int x, int y, int w, int h, Color col) {
     for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i)
-            c.set(i, j, col);
+        for (int i = x; i < x + w; ++i) c.set(i, j, col);
 }
 
-void frameRect(Canvas &c, int x, int y, int w, int h, Color col) {
+void frameRect(Canvas& c, int x, int y, int w, int h, Color col) {
     fillRect(c, x, y, w, 1, col);
     fillRect(c, x, y + h - 1, w, 1, col);
     fillRect(c, x, y, 1, h, col);
     fillRect(c, x + w - 1, y, 1, h, col);
 }
 
-void roundRect(Canvas &c, int x, int y, int w, int h, int r, Color col) {
+void roundRect(Canvas& c, int x, int y, int w, int h, int r, Color col) {
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
             // Distance from the nearest corner centre decides the rounded corners.
@@ -44,7 +43,7 @@ void roundRect(Canvas &c, int x, int y, int w, int h, int r, Color col) {
         }
 }
 
-void line(Canvas &c, int x0, int y0, int x1, int y1, Color col) {
+void line(Canvas& c, int x0, int y0, int x1, int y1, Color col) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
@@ -63,7 +62,7 @@ void line(Canvas &c, int x0, int y0, int x1, int y1, Color col) {
     }
 }
 
-void thickLine(Canvas &c, float x0, float y0, float x1, float y1, float r, Color col) {
+void thickLine(Canvas& c, float x0, float y0, float x1, float y1, float r, Color col) {
     const float len = std::hypot(x1 - x0, y1 - y0);
     const int steps = std::max(1, static_cast<int>(len * 2));
     for (int s = 0; s <= steps; ++s) {
@@ -72,7 +71,7 @@ void thickLine(Canvas &c, float x0, float y0, float x1, float y1, float r, Color
     }
 }
 
-void ellipse(Canvas &c, float cx, float cy, float rx, float ry, Color col) {
+void ellipse(Canvas& c, float cx, float cy, float rx, float ry, Color col) {
     if (rx <= 0 || ry <= 0) return;
     const int x0 = static_cast<int>(std::floor(cx - rx)), x1 = static_cast<int>(std::ceil(cx + rx));
     const int y0 = static_cast<int>(std::floor(cy - ry)), y1 = static_cast<int>(std::ceil(cy + ry));
@@ -84,11 +83,9 @@ void ellipse(Canvas &c, float cx, float cy, float rx, float ry, Color col) {
         }
 }
 
-void disc(Canvas &c, float cx, float cy, float r, Color col) {
-    ellipse(c, cx, cy, r, r, col);
-}
+void disc(Canvas& c, float cx, float cy, float r, Color col) { ellipse(c, cx, cy, r, r, col); }
 
-void ring(Canvas &c, float cx, float cy, float rInner, float rOuter, Color col) {
+void ring(Canvas& c, float cx, float cy, float rInner, float rOuter, Color col) {
     const int x0 = static_cast<int>(std::floor(cx - rOuter)), x1 = static_cast<int>(std::ceil(cx + rOuter));
     const int y0 = static_cast<int>(std::floor(cy - rOuter)), y1 = static_cast<int>(std::ceil(cy + rOuter));
     for (int y = y0; y <= y1; ++y)
@@ -99,10 +96,10 @@ void ring(Canvas &c, float cx, float cy, float rInner, float rOuter, Color col) 
         }
 }
 
-void polygon(Canvas &c, const std::vector<Pt> &pts, Color col) {
+void polygon(Canvas& c, const std::vector<Pt>& pts, Color col) {
     if (pts.size() < 3) return;
     float minY = pts[0].y, maxY = pts[0].y;
-    for (const Pt &p : pts) {
+    for (const Pt& p : pts) {
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
@@ -110,8 +107,8 @@ void polygon(Canvas &c, const std::vector<Pt> &pts, Color col) {
         const float sy = static_cast<float>(y) + 0.5f;
         std::vector<float> xs;
         for (size_t i = 0; i < pts.size(); ++i) {
-            const Pt &a = pts[i];
-            const Pt &b = pts[(i + 1) % pts.size()];
+            const Pt& a = pts[i];
+            const Pt& b = pts[(i + 1) % pts.size()];
             if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy))
                 xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
         }
@@ -133,7 +130,7 @@ std::vector<Pt> starPoints(float cx, float cy, float rOuter, float rInner, float
     return pts;
 }
 
-void outline(Canvas &c, Color col, bool diagonals) {
+void outline(Canvas& c, Color col, bool diagonals) {
     Canvas src = c;
     for (int y = 0; y < c.h(); ++y)
         for (int x = 0; x < c.w(); ++x) {
@@ -147,7 +144,7 @@ void outline(Canvas &c, Color col, bool diagonals) {
         }
 }
 
-void shadeEdge(Canvas &c, Color base, Color edge, int dx, int dy) {
+void shadeEdge(Canvas& c, Color base, Color edge, int dx, int dy) {
     Canvas src = c;
     for (int y = 0; y < c.h(); ++y)
         for (int x = 0; x < c.w(); ++x)
@@ -159,34 +156,32 @@ bool bayer(int x, int y, int level) {
     return m[y & 3][x & 3] < level;
 }
 
-void ditherRect(Canvas &c, int x, int y, int w, int h, Color col, int level) {
+void ditherRect(Canvas& c, int x, int y, int w, int h, Color col, int level) {
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i)
             if (bayer(i, j, level)) c.set(i, j, col);
 }
 
-void recolor(Canvas &c, Color from, Color to) {
+void recolor(Canvas& c, Color from, Color to) {
     for (int y = 0; y < c.h(); ++y)
         for (int x = 0; x < c.w(); ++x)
             if (c.get(x, y) == from) c.set(x, y, to);
 }
 
-void mirrorLeft(Canvas &c) {
+void mirrorLeft(Canvas& c) {
     for (int y = 0; y < c.h(); ++y)
-        for (int x = 0; x < c.w() / 2; ++x)
-            c.set(c.w() - 1 - x, y, c.get(x, y));
+        for (int x = 0; x < c.w() / 2; ++x) c.set(c.w() - 1 - x, y, c.get(x, y));
 }
 
-void flipX(Canvas &c) {
+void flipX(Canvas& c) {
     Canvas src = c;
     for (int y = 0; y < c.h(); ++y)
-        for (int x = 0; x < c.w(); ++x)
-            c.set(x, y, src.get(c.w() - 1 - x, y));
+        for (int x = 0; x < c.w(); ++x) c.set(x, y, src.get(c.w() - 1 - x, y));
 }
 
-void paint(Canvas &c, int x, int y, std::initializer_list<const char *> rows, const Legend &legend) {
+void paint(Canvas& c, int x, int y, std::initializer_list<const char*> rows, const Legend& legend) {
     int j = 0;
-    for (const char *row : rows) {
+    for (const char* row : rows) {
         for (int i = 0; row[i] != '\0'; ++i) {
             auto it = legend.find(row[i]);
             if (it != legend.end()) c.set(x + i, y + j, it->second);
@@ -195,13 +190,12 @@ void paint(Canvas &c, int x, int y, std::initializer_list<const char *> rows, co
     }
 }
 
-void stamp(Canvas &dst, const Canvas &src, int x, int y) {
+void stamp(Canvas& dst, const Canvas& src, int x, int y) {
     for (int j = 0; j < src.h(); ++j)
-        for (int i = 0; i < src.w(); ++i)
-            dst.blend(x + i, y + j, src.get(i, j));
+        for (int i = 0; i < src.w(); ++i) dst.blend(x + i, y + j, src.get(i, j));
 }
 
-Canvas upscale(const Canvas &art, int factor, int outW, int outH) {
+Canvas upscale(const Canvas& art, int factor, int outW, int outH) {
     Canvas out(outW, outH);
     for (int y = 0; y < outH; ++y)
         for (int x = 0; x < outW; ++x)
@@ -209,8 +203,7 @@ Canvas upscale(const Canvas &art, int factor, int outW, int outH) {
     return out;
 }
 
-void stampScaled(Canvas &dst, const Canvas &art, int x, int y, int factor) {
+void stampScaled(Canvas& dst, const Canvas& art, int x, int y, int factor) {
     for (int j = 0; j < art.h() * factor; ++j)
-        for (int i = 0; i < art.w() * factor; ++i)
-            dst.blend(x + i, y + j, art.get(i / factor, j / factor));
+        for (int i = 0; i < art.w() * factor; ++i) dst.blend(x + i, y + j, art.get(i / factor, j / factor));
 }

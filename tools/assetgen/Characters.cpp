@@ -13,7 +13,7 @@ namespace {
 // The player's hood and face, as rows of 17 art pixels; the outline is added afterwards.
 // P hood, L its lit side, p its shaded side, s skin, k eyes and mouth, r cheeks,
 // y the star on the chest, b boots.
-const std::vector<const char *> kIdle = {
+const std::vector<const char*> kIdle = {
     ".................", //
     "...PP.......PP...", //
     "...LPP.....PPp...", //
@@ -34,7 +34,7 @@ const std::vector<const char *> kIdle = {
 };
 
 // Walking to the right: the face turns, the feet stride.
-const std::vector<const char *> kWalkRight = {
+const std::vector<const char*> kWalkRight = {
     ".................", //
     "...PP.......PP...", //
     "...LPP.....PPp...", //
@@ -55,7 +55,7 @@ const std::vector<const char *> kWalkRight = {
 };
 
 // Hurt: X eyes and an open mouth, drawn in the hurt colours.
-const std::vector<const char *> kHurt = {
+const std::vector<const char*> kHurt = {
     ".................", //
     "...PP.......PP...", //
     "...LPP.....PPp...", //
@@ -75,10 +75,9 @@ const std::vector<const char *> kHurt = {
     ".................", //
 };
 
-Canvas fromRows(const std::vector<const char *> &rows, const Legend &legend) {
+Canvas fromRows(const std::vector<const char*>& rows, const Legend& legend) {
     Canvas c(kTileArt, kTileArt);
-    for (size_t j = 0; j < rows.size(); ++j)
-        paint(c, 0, static_cast<int>(j), {rows[j]}, legend);
+    for (size_t j = 0; j < rows.size(); ++j) paint(c, 0, static_cast<int>(j), {rows[j]}, legend);
     return c;
 }
 
@@ -167,8 +166,7 @@ Canvas happyArt() {
             if (u * u + v * v <= 1) c.set(x, y, ink);
         }
     fillRect(c, 7, 19, 22, 3, white);
-    for (int x = 9; x < 28; x += 4)
-        c.set(x, 21, grey2);
+    for (int x = 9; x < 28; x += 4) c.set(x, 21, grey2);
     ellipse(c, 17.5f, 26.5f, 5, 2.5f, red2);
     outline(c, ink);
     return c;
@@ -210,8 +208,7 @@ Canvas faceArt(int frame) {
     shadeEdge(c, grey1, grey0, 1, 0);
     shadeEdge(c, grey1, grey2, -1, 0);
     // Carved bands and moss.
-    for (int y : {12, 46, 58})
-        fillRect(c, 5, y, 25, 2, grey0);
+    for (int y : {12, 46, 58}) fillRect(c, 5, y, 25, 2, grey0);
     Rng r(7);
     for (int i = 0; i < 24; ++i) {
         const int x = r.between(5, 29), y = r.between(3, 66);
@@ -230,8 +227,7 @@ Canvas faceArt(int frame) {
     fillRect(c, 15, 32, 5, 2, grey0);
     const int mouth = frame == 0 ? 3 : 7;
     fillRect(c, 9, 37, 17, mouth + 2, ink);
-    for (int x = 10; x < 25; x += 3)
-        fillRect(c, x, 38, 2, 2, grey3);
+    for (int x = 10; x < 25; x += 3) fillRect(c, x, 38, 2, 2, grey3);
     if (frame == 1) ellipse(c, 17.5f, 42.5f, 4, 2, red1);
     outline(c, ink);
     return c;
@@ -239,7 +235,7 @@ Canvas faceArt(int frame) {
 
 // A boulder-like part of the golem: shaded, outlined, then laid over what is below it,
 // so the parts stay apart where they overlap.
-void rockPart(Canvas &dst, const Canvas &shape) {
+void rockPart(Canvas& dst, const Canvas& shape) {
     Canvas part = shape;
     shadeEdge(part, grey1, grey0, 1, 1);
     shadeEdge(part, grey1, grey0, 1, 1);
@@ -293,10 +289,8 @@ Canvas torvikArt() {
     c.set(31, 48, yellow2);
     c.set(40, 54, yellow2);
     // Knuckles.
-    for (int x : {6, 10, 14})
-        fillRect(c, x, 76, 2, 2, grey0);
-    for (int x : {55, 59, 63})
-        fillRect(c, x, 76, 2, 2, grey0);
+    for (int x : {6, 10, 14}) fillRect(c, x, 76, 2, 2, grey0);
+    for (int x : {55, 59, 63}) fillRect(c, x, 76, 2, 2, grey0);
     // Face: heavy brow, glowing eyes, jaw with tusks.
     fillRect(c, 24, 13, 23, 3, grey0);
     fillRect(c, 26, 16, 6, 4, ink);
@@ -318,8 +312,7 @@ Canvas bossArt() {
     shadeEdge(c, purple1, purple0, 1, 0);
     shadeEdge(c, purple1, purple2, -1, 0);
     fillRect(c, 1, 44, 19, 3, yellow1);
-    for (int x = 2; x < 19; x += 3)
-        c.set(x, 45, red1);
+    for (int x = 2; x < 19; x += 3) c.set(x, 45, red1);
     // Hood with a dark face and red eyes.
     ellipse(c, 10, 10.5f, 6, 7.5f, purple1);
     shadeEdge(c, purple1, purple0, 1, 0);
@@ -330,8 +323,7 @@ Canvas bossArt() {
     c.set(11, 12, red1);
     // Crown.
     fillRect(c, 6, 3, 8, 2, yellow1);
-    for (int x : {6, 9, 13})
-        fillRect(c, x, 0, 1, 3, yellow1);
+    for (int x : {6, 9, 13}) fillRect(c, x, 0, 1, 3, yellow1);
     c.set(9, 3, red2);
     // Gem on the chest, pale clawed hands.
     fillRect(c, 9, 21, 2, 2, red2);
@@ -351,23 +343,17 @@ Canvas playerArt(Pose pose) {
                      {'k', ink},     {'r', pink2},   {'y', yellow1}, {'b', brown1}};
     Canvas c(kTileArt, kTileArt);
     switch (pose) {
-    case Pose::Idle0:
-        c = fromRows(kIdle, legend);
-        break;
+    case Pose::Idle0: c = fromRows(kIdle, legend); break;
     case Pose::Idle1: {
         // Breathing: the head sinks one art pixel and the collar row folds away.
-        std::vector<const char *> rows = {kIdle[0]};
-        for (int i = 0; i <= 9; ++i)
-            rows.push_back(kIdle[i]);
-        for (int i = 11; i <= 16; ++i)
-            rows.push_back(kIdle[i]);
+        std::vector<const char*> rows = {kIdle[0]};
+        for (int i = 0; i <= 9; ++i) rows.push_back(kIdle[i]);
+        for (int i = 11; i <= 16; ++i) rows.push_back(kIdle[i]);
         rows.resize(17);
         c = fromRows(rows, legend);
         break;
     }
-    case Pose::WalkRight:
-        c = fromRows(kWalkRight, legend);
-        break;
+    case Pose::WalkRight: c = fromRows(kWalkRight, legend); break;
     case Pose::WalkLeft:
         c = fromRows(kWalkRight, legend);
         flipX(c);
@@ -384,7 +370,7 @@ Canvas playerArt(Pose pose) {
     return c;
 }
 
-void makeCharacters(const Output &out) {
+void makeCharacters(const Output& out) {
     // The player's sheet: row 0 idle (two frames), row 1 left, row 2 right, row 3 hurt.
     Canvas player(70, 140);
     stamp(player, tileCell(playerArt(Pose::Idle0)), 0, 0);

@@ -19,7 +19,7 @@ struct Chord {
     std::vector<int> intervals; // four chord tones in semitones above the root
 };
 
-Chord parseChord(const std::string &name) {
+Chord parseChord(const std::string& name) {
     const int note = parseNote(name.substr(0, name[1] == '#' || name[1] == 'b' ? 2 : 1) + "4");
     if (note < 0) throw std::runtime_error("bad chord name " + name);
     const std::string q = name.substr(name.size() > 1 && (name[1] == '#' || name[1] == 'b') ? 2 : 1);
@@ -60,21 +60,20 @@ public:
           buf_(static_cast<size_t>(std::lround(stepSamples_ * bars * stepsPerBar))) {}
 
     // The chords, as "Am:16 F:8 G:8 ..."; they must cover the whole loop.
-    void chords(const std::string &text) {
+    void chords(const std::string& text) {
         chords_.clear();
-        for (const Token &t : bars(text, "chords", Span::Free)) {
+        for (const Token& t : bars(text, "chords", Span::Free)) {
             const Chord c = parseChord(t.name);
-            for (int i = 0; i < t.steps; ++i)
-                chords_.push_back(c);
+            for (int i = 0; i < t.steps; ++i) chords_.push_back(c);
         }
     }
 
     // A tune over the whole loop, as "E5:4 G5:2 - ..." with '|' between bars; "-" rests.
     // An echo repeats every note `echoSteps` later at echoGain.
-    void melody(const std::string &text, const Instrument &ins, float gain, int transpose = 0,
+    void melody(const std::string& text, const Instrument& ins, float gain, int transpose = 0,
                 int echoSteps = 0, float echoGain = 0) {
         int step = 0;
-        for (const Token &t : bars(text, "melody", Span::Loop)) {
+        for (const Token& t : bars(text, "melody", Span::Loop)) {
             if (t.name != "-") {
                 const int note = parseNote(t.name);
                 if (note < 0) throw std::runtime_error(name_ + ": bad note " + t.name);
@@ -88,11 +87,11 @@ public:
 
     // A one-bar pattern of chord tones played in every bar over the chords: "0" the root,
     // "1" to "3" the other tones, "+n"/"-n" an octave up or down, "-" a rest.
-    void chordPart(const std::string &pattern, int octave, const Instrument &ins, float gain) {
+    void chordPart(const std::string& pattern, int octave, const Instrument& ins, float gain) {
         const std::vector<Token> bar = bars(pattern, "chord part", Span::OneBar);
         for (int b = 0; b < bars_; ++b) {
             int step = b * steps_;
-            for (const Token &t : bar) {
+            for (const Token& t : bar) {
                 if (t.name != "-") {
                     int shift = 0;
                     std::string idx = t.name;
@@ -101,7 +100,7 @@ public:
                         idx = idx.substr(1);
                     }
                     const int i = std::stoi(idx);
-                    const Chord &c = chords_.at(static_cast<size_t>(step));
+                    const Chord& c = chords_.at(static_cast<size_t>(step));
                     const int note =
                         12 * (octave + 1) + c.root + c.intervals.at(static_cast<size_t>(i)) + shift;
                     play(step, t.steps, midiFreq(note), ins, gain);
@@ -113,12 +112,12 @@ public:
 
     // Drum bars separated by '|', repeated in turn over the loop: K kick, S snare, h hat,
     // o open hat, "-" nothing.
-    void drums(const std::string &patterns, float gain) {
+    void drums(const std::string& patterns, float gain) {
         std::vector<std::vector<Token>> cycle;
         std::vector<Token> all = bars(patterns, "drums", Span::Cycle);
         std::vector<Token> bar;
         int sum = 0;
-        for (const Token &t : all) {
+        for (const Token& t : all) {
             bar.push_back(t);
             sum += t.steps;
             if (sum == steps_) {
@@ -129,7 +128,7 @@ public:
         }
         for (int b = 0; b < bars_; ++b) {
             int step = b * steps_;
-            for (const Token &t : cycle[static_cast<size_t>(b) % cycle.size()]) {
+            for (const Token& t : cycle[static_cast<size_t>(b) % cycle.size()]) {
                 const size_t at = sampleAt(step);
                 if (t.name == "K")
                     addDrum(buf_, at, buf_.size(), Drum::Kick, gain);
@@ -159,7 +158,7 @@ private:
 
     // Plays a note from `step` for `steps`; a note that would run past the end of the loop
     // is moved to its start, as it would sound when the loop comes round again.
-    void play(int step, int steps, float freq, const Instrument &ins, float gain) {
+    void play(int step, int steps, float freq, const Instrument& ins, float gain) {
         const int total = bars_ * steps_;
         if (step >= total) step -= total;
         const int end = std::min(step + steps, total);
@@ -172,11 +171,10 @@ private:
     // OneBar: exactly one bar; Cycle: any number of bars; Free: no bar marks, the tokens
     // cover the whole loop.
     enum class Span { Loop, OneBar, Cycle, Free };
-    std::vector<Token> bars(const std::string &text, const char *what, Span span) const {
+    std::vector<Token> bars(const std::string& text, const char* what, Span span) const {
         std::vector<Token> out;
         std::string spaced;
-        for (char ch : text)
-            spaced += ch == '|' ? std::string(" | ") : std::string(1, ch);
+        for (char ch : text) spaced += ch == '|' ? std::string(" | ") : std::string(1, ch);
         std::istringstream in(spaced);
         std::string word;
         int bar = 1, sum = 0, total = 0;
@@ -218,10 +216,9 @@ private:
 };
 
 // Repeats a bar pattern n times, with the bar marks between.
-std::string rep(const std::string &bar, int n) {
+std::string rep(const std::string& bar, int n) {
     std::string s;
-    for (int i = 0; i < n; ++i)
-        s += (i ? " | " : "") + bar;
+    for (int i = 0; i < n; ++i) s += (i ? " | " : "") + bar;
     return s;
 }
 
@@ -399,7 +396,7 @@ std::vector<float> boss() {
 
 } // namespace
 
-void makeMusic(const Output &out) {
+void makeMusic(const Output& out) {
     out.wav("audio/bgm/death.wav", death());
     out.wav("audio/bgm/title.wav", title());
     out.wav("audio/bgm/level1.wav", level1());

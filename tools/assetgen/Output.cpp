@@ -10,7 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-std::string Output::prepare(const std::string &rel) const {
+std::string Output::prepare(const std::string& rel) const {
     const std::filesystem::path path = std::filesystem::path(resdir_) / rel;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
@@ -19,11 +19,11 @@ std::string Output::prepare(const std::string &rel) const {
     return path.string();
 }
 
-void Output::png(const std::string &rel, const Canvas &picture) const {
+void Output::png(const std::string& rel, const Canvas& picture) const {
     const std::string path = prepare(rel);
     // Color is four bytes r, g, b, a: exactly SDL's RGBA32 layout.
-    SDL_Surface *s =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color *>(picture.pixels().data()), picture.w(),
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(picture.pixels().data()), picture.w(),
                                            picture.h(), 32, picture.w() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) throw std::runtime_error("cannot make a surface for " + path + ": " + SDL_GetError());
     const int rc = IMG_SavePNG(s, path.c_str());
@@ -32,20 +32,18 @@ void Output::png(const std::string &rel, const Canvas &picture) const {
 }
 
 namespace {
-void put16(std::vector<unsigned char> &b, uint16_t v) {
+void put16(std::vector<unsigned char>& b, uint16_t v) {
     b.push_back(static_cast<unsigned char>(v & 0xff));
     b.push_back(static_cast<unsigned char>(v >> 8));
 }
-void put32(std::vector<unsigned char> &b, uint32_t v) {
+void put32(std::vector<unsigned char>& b, uint32_t v) {
     put16(b, static_cast<uint16_t>(v & 0xffff));
     put16(b, static_cast<uint16_t>(v >> 16));
 }
-void tag(std::vector<unsigned char> &b, const char *t) {
-    b.insert(b.end(), t, t + 4);
-}
+void tag(std::vector<unsigned char>& b, const char* t) { b.insert(b.end(), t, t + 4); }
 } // namespace
 
-std::vector<unsigned char> encodeWav(const std::vector<float> &samples, int sampleRate) {
+std::vector<unsigned char> encodeWav(const std::vector<float>& samples, int sampleRate) {
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<unsigned char> b;
     b.reserve(44 + dataBytes);
@@ -69,10 +67,10 @@ std::vector<unsigned char> encodeWav(const std::vector<float> &samples, int samp
     return b;
 }
 
-void Output::wav(const std::string &rel, const std::vector<float> &samples) const {
+void Output::wav(const std::string& rel, const std::vector<float>& samples) const {
     const std::string path = prepare(rel);
     const std::vector<unsigned char> bytes = encodeWav(samples, kSampleRate);
     std::ofstream f(path, std::ios::binary);
-    f.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!f) throw std::runtime_error("cannot write " + path);
 }

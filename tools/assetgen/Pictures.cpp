@@ -17,29 +17,27 @@ constexpr int kArt = 350;
 constexpr int kFull = 700;
 
 // Bands of a colour ramp from top to bottom, blended with a dither where they meet.
-void gradient(Canvas &c, const std::vector<Color> &ramp, int y0, int y1) {
+void gradient(Canvas& c, const std::vector<Color>& ramp, int y0, int y1) {
     const int n = static_cast<int>(ramp.size()) - 1;
     for (int y = y0; y < y1; ++y) {
         const float t = static_cast<float>(y - y0) / static_cast<float>(y1 - y0) * static_cast<float>(n);
         const int i = std::min(n - 1, static_cast<int>(t));
         const int level = static_cast<int>((t - static_cast<float>(i)) * 16);
-        for (int x = 0; x < c.w(); ++x)
-            c.set(x, y, bayer(x, y, level) ? ramp[i + 1] : ramp[i]);
+        for (int x = 0; x < c.w(); ++x) c.set(x, y, bayer(x, y, level) ? ramp[i + 1] : ramp[i]);
     }
 }
 
 // Rolling hills from y down to the bottom.
-void hills(Canvas &c, int y, float amp, float phase, Color col) {
+void hills(Canvas& c, int y, float amp, float phase, Color col) {
     for (int x = 0; x < c.w(); ++x) {
         const float fx = static_cast<float>(x);
         const int top = y + static_cast<int>(amp * (std::sin(fx * 0.021f + phase) +
                                                     0.5f * std::sin(fx * 0.053f + 2 * phase)));
-        for (int j = top; j < c.h(); ++j)
-            c.set(x, j, col);
+        for (int j = top; j < c.h(); ++j) c.set(x, j, col);
     }
 }
 
-void sprinkleStars(Canvas &c, uint64_t seed, int count, int yMax, Color a, Color b) {
+void sprinkleStars(Canvas& c, uint64_t seed, int count, int yMax, Color a, Color b) {
     Rng r(seed);
     for (int i = 0; i < count; ++i) {
         const int x = r.between(0, c.w() - 1), y = r.between(0, yMax);
@@ -53,7 +51,7 @@ void sprinkleStars(Canvas &c, uint64_t seed, int count, int yMax, Color a, Color
     }
 }
 
-void grassField(Canvas &c, uint64_t seed, int y0, Color base, Color tufts) {
+void grassField(Canvas& c, uint64_t seed, int y0, Color base, Color tufts) {
     fillRect(c, 0, y0, c.w(), c.h() - y0, base);
     Rng r(seed);
     for (int i = 0; i < 220; ++i) {
@@ -65,17 +63,15 @@ void grassField(Canvas &c, uint64_t seed, int y0, Color base, Color tufts) {
 }
 
 // Centres art enlarged by factor on the canvas at (cx, top).
-void place(Canvas &c, const Canvas &art, int cx, int top, int factor) {
+void place(Canvas& c, const Canvas& art, int cx, int top, int factor) {
     stampScaled(c, art, cx - art.w() * factor / 2, top, factor);
 }
 
-Canvas enlarge(const Canvas &art) {
-    return upscale(art, kArtPixel, kFull, kFull);
-}
+Canvas enlarge(const Canvas& art) { return upscale(art, kArtPixel, kFull, kFull); }
 
 // A dark band behind lines of text, so they read over any scene. A trace of the scene shows
 // through it, but the picture stays opaque: the room behind it never does.
-void textPanel(Canvas &c, int y, int h) {
+void textPanel(Canvas& c, int y, int h) {
     Canvas panel(kFull, kFull);
     roundRect(panel, 40, y, kFull - 80, h, 16, withAlpha(ink, 235));
     stamp(c, panel, 0, 0);
@@ -86,14 +82,14 @@ const TextStyle kHeading{56, white, ink, 4, 4};
 const TextStyle kBody{30, white, ink, 3, 0};
 const TextStyle kPrompt{40, yellow2, ink, 3, 3};
 
-void lines(Canvas &c, Fonts &f, const std::vector<std::string> &text, int y, const TextStyle &st, int step) {
-    for (const std::string &t : text) {
+void lines(Canvas& c, Fonts& f, const std::vector<std::string>& text, int y, const TextStyle& st, int step) {
+    for (const std::string& t : text) {
         drawText(c, f, t, kFull / 2, y, st);
         y += step;
     }
 }
 
-Canvas title(Fonts &f) {
+Canvas title(Fonts& f) {
     Canvas a(kArt, kArt);
     gradient(a, {blue2, blue3, blue4}, 0, 230);
     sprinkleStars(a, 70, 30, 150, white, blue4);
@@ -105,8 +101,7 @@ Canvas title(Fonts &f) {
         place(a, sunflowerArt(60, false), 320 - i * 42, 200 - ((i + 1) % 2) * 14, 1);
     }
     place(a, playerArt(Pose::Idle0), 175, 198, 5);
-    for (int i = 0; i < 5; ++i)
-        place(a, starArt(0), 60 + i * 57, 96 + (i % 2) * 16, 2);
+    for (int i = 0; i < 5; ++i) place(a, starArt(0), 60 + i * 57, 96 + (i % 2) * 16, 2);
     Canvas c = enlarge(a);
     drawText(c, f, "Quorvel demo", kFull / 2, 48, kTitle);
     drawText(c, f, "press E", kFull / 2, 592, kPrompt);
@@ -114,7 +109,7 @@ Canvas title(Fonts &f) {
     return c;
 }
 
-Canvas storyMeadow(Fonts &f) {
+Canvas storyMeadow(Fonts& f) {
     // Opaque from the start: the hills need not meet the sky everywhere.
     Canvas a(kArt, kArt, blue1);
     gradient(a, {ink, blue0, purple0, blue1}, 0, 250);
@@ -140,14 +135,13 @@ Canvas storyMeadow(Fonts &f) {
     return c;
 }
 
-Canvas storyPortal(Fonts &f) {
+Canvas storyPortal(Fonts& f) {
     Canvas a(kArt, kArt, orange0);
     gradient(a, {ink, red0, red1, orange0}, 0, 240);
     sprinkleStars(a, 74, 40, 160, red3, pink2);
     hills(a, 230, 9, 0.7f, red0);
     grassField(a, 75, 258, red0, red1);
-    for (int i = 0; i < 4; ++i)
-        place(a, sunflowerArt(50, true), 25 + i * 100, 215 + (i % 2) * 10, 1);
+    for (int i = 0; i < 4; ++i) place(a, sunflowerArt(50, true), 25 + i * 100, 215 + (i % 2) * 10, 1);
     place(a, portalArt(), 175, 168, 6);
     place(a, playerArt(Pose::WalkRight), 70, 250, 3);
     Canvas c = enlarge(a);
@@ -160,7 +154,7 @@ Canvas storyPortal(Fonts &f) {
     return c;
 }
 
-Canvas levelTwo(Fonts &f) {
+Canvas levelTwo(Fonts& f) {
     Canvas a(kArt, kArt);
     gradient(a, {blue1, purple2, pink2}, 0, 220);
     sprinkleStars(a, 76, 40, 120, white, purple3);
@@ -181,20 +175,19 @@ Canvas levelTwo(Fonts &f) {
     return c;
 }
 
-Canvas gameOver(Fonts &f) {
+Canvas gameOver(Fonts& f) {
     Canvas a(kArt, kArt);
     gradient(a, {ink, purple0, red0}, 0, kArt);
     Canvas fallen = playerArt(Pose::Hurt);
     place(a, fallen, 175, 150, 6);
-    for (int i = 0; i < 6; ++i)
-        place(a, starArt(2), 70 + i * 42, 250 + (i % 2) * 10, 2);
+    for (int i = 0; i < 6; ++i) place(a, starArt(2), 70 + i * 42, 250 + (i % 2) * 10, 2);
     Canvas c = enlarge(a);
     drawText(c, f, "game over", kFull / 2, 90, {110, red2, ink, 6, 6});
     drawText(c, f, "press E to try again (10 stars)", kFull / 2, 620, kPrompt);
     return c;
 }
 
-Canvas monster(Fonts &f) {
+Canvas monster(Fonts& f) {
     Canvas a(kArt, kArt, red1);
     // A mouth that fills the screen: gums, teeth above and below, throat, and eyes over it.
     ellipse(a, 175, 205, 170, 120, red0);
@@ -218,7 +211,7 @@ Canvas monster(Fonts &f) {
     return c;
 }
 
-Canvas win(Fonts &f) {
+Canvas win(Fonts& f) {
     Canvas a(kArt, kArt);
     gradient(a, {blue1, purple2, orange1, yellow2}, 0, 250);
     // Fireworks.
@@ -236,11 +229,9 @@ Canvas win(Fonts &f) {
     }
     hills(a, 235, 8, 1.9f, green2);
     grassField(a, 80, 262, green2, green3);
-    for (int i = 0; i < 4; ++i)
-        place(a, sunflowerArt(60, false), 30 + i * 96, 214 + (i % 2) * 12, 1);
+    for (int i = 0; i < 4; ++i) place(a, sunflowerArt(60, false), 30 + i * 96, 214 + (i % 2) * 12, 1);
     place(a, playerArt(Pose::Idle0), 175, 200, 5);
-    for (int i = 0; i < 7; ++i)
-        place(a, starArt(0), 30 + i * 48, 170 - (i % 2) * 20, 1);
+    for (int i = 0; i < 7; ++i) place(a, starArt(0), 30 + i * 48, 170 - (i % 2) * 20, 1);
     Canvas c = enlarge(a);
     drawText(c, f, "You won!", kFull / 2, 60, kTitle);
     drawText(c, f, "The stars shine again.", kFull / 2, 200, kHeading);
@@ -252,8 +243,8 @@ Canvas win(Fonts &f) {
 // dark writing on parchment. The room shows through around it. The game draws the item text
 // box over the item cards, so every card keeps to the part of the canvas above the box, and
 // stands in the middle of it.
-Canvas card(Fonts &f, const std::string &name, const Canvas &icon, int iconFactor, Color band, Color bandDark,
-            const std::vector<std::string> &effect) {
+Canvas card(Fonts& f, const std::string& name, const Canvas& icon, int iconFactor, Color band, Color bandDark,
+            const std::vector<std::string>& effect) {
     constexpr int kLeft = 70, kWidth = 210, kHeight = 200, kShadow = 6;
     constexpr int kTop = (kTextBoxTop - kHeight - kShadow) / 2;
     constexpr int kBandBottom = kTop + 45, kIconTop = kBandBottom + 4, kIconHeight = 102;
@@ -268,8 +259,7 @@ Canvas card(Fonts &f, const std::string &name, const Canvas &icon, int iconFacto
     fillRect(a, kLeft + 2, kBandBottom - 1, kWidth - 4, 1, ink);
     // Corner studs on the parchment.
     for (int x : {kLeft + 8, kLeft + kWidth - 10})
-        for (int y : {kBandBottom + 5, kTop + kHeight - 8})
-            a.set(x, y, brown2);
+        for (int y : {kBandBottom + 5, kTop + kHeight - 8}) a.set(x, y, brown2);
     place(a, icon, kArt / 2, kIconTop + (kIconHeight - icon.h() * iconFactor) / 2, iconFactor);
     Canvas c = enlarge(a);
     drawText(c, f, name, kFull / 2, 2 * kTop + 18, {44, white, ink, 3, 3});
@@ -278,10 +268,9 @@ Canvas card(Fonts &f, const std::string &name, const Canvas &icon, int iconFacto
     const int textTop = 2 * (kIconTop + kIconHeight), textBottom = 2 * (kTop + kHeight) - 12;
     const int step = 38;
     int y = (textTop + textBottom - step * static_cast<int>(effect.size())) / 2;
-    for (const std::string &line : effect) {
+    for (const std::string& line : effect) {
         int size = 30;
-        while (size > 20 && textWidth(f, line, size) > 2 * (kWidth - 16))
-            --size;
+        while (size > 20 && textWidth(f, line, size) > 2 * (kWidth - 16)) --size;
         drawText(c, f, line, kFull / 2, y + (30 - size) / 2, {size, ink, ink, 0, 0});
         y += step;
     }
@@ -306,7 +295,7 @@ Canvas pillIcon(bool up) {
 
 } // namespace
 
-void makePictures(const Output &out, Fonts &fonts) {
+void makePictures(const Output& out, Fonts& fonts) {
     out.png("img/fg/title.png", title(fonts));
     out.png("img/fg/fg1.png", storyMeadow(fonts));
     out.png("img/fg/ch1.png", storyPortal(fonts));
@@ -316,8 +305,8 @@ void makePictures(const Output &out, Fonts &fonts) {
     out.png("img/fg/win.png", win(fonts));
 
     struct Item {
-        const char *file;
-        const char *name;
+        const char* file;
+        const char* name;
         std::vector<std::string> effect;
     };
     const Item items[4] = {
@@ -331,9 +320,9 @@ void makePictures(const Output &out, Fonts &fonts) {
                 card(fonts, items[i].name, itemArt(i + 1), 6, purple1, purple0, items[i].effect));
 
     struct Pill {
-        const char *file;
-        const char *name;
-        const char *effect;
+        const char* file;
+        const char* name;
+        const char* effect;
         bool up;
     };
     const Pill pills[6] = {
@@ -344,7 +333,7 @@ void makePictures(const Output &out, Fonts &fonts) {
         {"ssdown", "shot speed down", "your shots fly slower", false},
         {"hpdown", "max hp down", "you can hold fewer hit points", false},
     };
-    for (const Pill &p : pills)
+    for (const Pill& p : pills)
         out.png(
             std::string("img/fg/") + p.file + ".png",
             card(fonts, p.name, pillIcon(p.up), 5, p.up ? green2 : red1, p.up ? green1 : red0, {p.effect}));

@@ -32,8 +32,7 @@ class Noise {
 public:
     Noise(uint64_t seed, float cell, int period = 64) : cell_(cell), period_(period), v_(period * period) {
         Rng r(seed);
-        for (float &x : v_)
-            x = r.unit();
+        for (float& x : v_) x = r.unit();
     }
     float at(float x, float y) const {
         const float gx = x / cell_, gy = y / cell_;

@@ -8,9 +8,7 @@
 
 namespace {
 
-size_t samples(double seconds) {
-    return static_cast<size_t>(seconds * kSampleRate);
-}
+size_t samples(double seconds) { return static_cast<size_t>(seconds * kSampleRate); }
 
 Instrument blip(Wave w, float duty, float decay) {
     Instrument i;
@@ -92,7 +90,7 @@ std::vector<float> zap() {
 
 } // namespace
 
-void makeSounds(const Output &out) {
+void makeSounds(const Output& out) {
     // Every effect at the same loudness, which leaves the mix its headroom.
     auto level = [](std::vector<float> b) {
         normalizeRms(b, kEffectRms);

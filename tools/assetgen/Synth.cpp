@@ -44,10 +44,8 @@ double oscillator(Wave w, double phase, double dt, float duty, float held) {
         if (p >= 1.0) p -= 1.0;
         return 2.0 * p - 1.0 - blep(p, dt);
     }
-    case Wave::Sine:
-        return std::sin(kTwoPi * phase);
-    case Wave::Noise:
-        return held;
+    case Wave::Sine: return std::sin(kTwoPi * phase);
+    case Wave::Noise: return held;
     }
     return 0.0;
 }
@@ -72,14 +70,12 @@ float midiFreq(int note) {
     const int fromA = note - 69;
     const int octave = (fromA >= 0 ? fromA : fromA - 11) / 12;
     double f = 440.0 * ratio[fromA - octave * 12];
-    for (int i = 0; i < octave; ++i)
-        f *= 2;
-    for (int i = 0; i > octave; --i)
-        f /= 2;
+    for (int i = 0; i < octave; ++i) f *= 2;
+    for (int i = 0; i > octave; --i) f /= 2;
     return static_cast<float>(f);
 }
 
-int parseNote(const std::string &name) {
+int parseNote(const std::string& name) {
     if (name.size() < 2) return -1;
     static const int base[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     if (name[0] < 'A' || name[0] > 'G') return -1;
@@ -96,13 +92,13 @@ int parseNote(const std::string &name) {
     return 12 * (name[i] - '0' + 1) + semis;
 }
 
-void addNote(std::vector<float> &buf, size_t start, size_t length, float freq, const Instrument &ins,
+void addNote(std::vector<float>& buf, size_t start, size_t length, float freq, const Instrument& ins,
              float gain) {
     addGlide(buf, start, length, freq, freq, ins, gain);
 }
 
-void addGlide(std::vector<float> &buf, size_t start, size_t length, float freq, float freqEnd,
-              const Instrument &ins, float gain) {
+void addGlide(std::vector<float>& buf, size_t start, size_t length, float freq, float freqEnd,
+              const Instrument& ins, float gain) {
     if (start >= buf.size()) return;
     length = std::min(length, buf.size() - start);
     length = static_cast<size_t>(static_cast<double>(length) * ins.gate);
@@ -144,7 +140,7 @@ void addGlide(std::vector<float> &buf, size_t start, size_t length, float freq, 
     }
 }
 
-void addDrum(std::vector<float> &buf, size_t start, size_t limit, Drum d, float gain) {
+void addDrum(std::vector<float>& buf, size_t start, size_t limit, Drum d, float gain) {
     limit = std::min(limit, buf.size());
     if (start >= limit) return;
     const double seconds[] = {0.32, 0.2, 0.05, 0.22};
@@ -184,22 +180,18 @@ void addDrum(std::vector<float> &buf, size_t start, size_t limit, Drum d, float 
     }
 }
 
-void normalize(std::vector<float> &buf, float peak) {
+void normalize(std::vector<float>& buf, float peak) {
     float m = 0;
-    for (float s : buf)
-        m = std::max(m, std::fabs(s));
+    for (float s : buf) m = std::max(m, std::fabs(s));
     if (m <= 0) return;
     const float k = peak / m;
-    for (float &s : buf)
-        s *= k;
+    for (float& s : buf) s *= k;
 }
 
-void normalizeRms(std::vector<float> &buf, float rms) {
+void normalizeRms(std::vector<float>& buf, float rms) {
     double sum = 0;
-    for (float s : buf)
-        sum += static_cast<double>(s) * s;
+    for (float s : buf) sum += static_cast<double>(s) * s;
     if (sum <= 0) return;
     const float k = static_cast<float>(rms / std::sqrt(sum / static_cast<double>(buf.size())));
-    for (float &s : buf)
-        s *= k;
+    for (float& s : buf) s *= k;
 }

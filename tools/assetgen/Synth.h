@@ -27,26 +27,26 @@ struct Instrument {
 
 // Adds one note of `length` samples at `start` into buf (clipped to the buffer); the note
 // starts at zero and its envelope reaches zero on its last sample.
-void addNote(std::vector<float> &buf, size_t start, size_t length, float freq, const Instrument &ins,
+void addNote(std::vector<float>& buf, size_t start, size_t length, float freq, const Instrument& ins,
              float gain);
 
 // The same with a pitch that glides from freq to freqEnd: zaps, sweeps and screams.
-void addGlide(std::vector<float> &buf, size_t start, size_t length, float freq, float freqEnd,
-              const Instrument &ins, float gain);
+void addGlide(std::vector<float>& buf, size_t start, size_t length, float freq, float freqEnd,
+              const Instrument& ins, float gain);
 
 enum class Drum { Kick, Snare, Hat, OpenHat };
 // Adds one drum hit at `start`, cut to end silently before `limit`.
-void addDrum(std::vector<float> &buf, size_t start, size_t limit, Drum d, float gain);
+void addDrum(std::vector<float>& buf, size_t start, size_t limit, Drum d, float gain);
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
 float midiFreq(int note);
 // MIDI number of a name such as "C4", "F#5" or "Bb3"; -1 if it is not a note name.
-int parseNote(const std::string &name);
+int parseNote(const std::string& name);
 
 // Scales the samples so that the loudest peak is `peak`.
-void normalize(std::vector<float> &buf, float peak);
+void normalize(std::vector<float>& buf, float peak);
 // Scales the samples so that their root mean square is `rms`.
-void normalizeRms(std::vector<float> &buf, float rms);
+void normalizeRms(std::vector<float>& buf, float rms);
 
 // The levels of the mix. The mixer plays the music and every effect at full volume and adds
 // them up, so the files themselves leave the headroom: the loudest music peak plus four stars

@@ -16,12 +16,10 @@ struct Ramp {
 // Green runs light so that the key stands out on the meadow.
 const Ramp kKeyRamps[3] = {{red1, red2, red3}, {green1, green3, green4}, {blue1, blue2, blue3}};
 
-Canvas art() {
-    return Canvas(kTileArt, kTileArt);
-}
+Canvas art() { return Canvas(kTileArt, kTileArt); }
 
 // A solid block filling the whole tile: ink rim, lit top-left bevel, dark bottom-right bevel.
-void bevelBlock(Canvas &c, const Ramp &r) {
+void bevelBlock(Canvas& c, const Ramp& r) {
     fillRect(c, 0, 0, kTileArt, kTileArt, ink);
     fillRect(c, 1, 1, 15, 15, r.mid);
     fillRect(c, 1, 1, 15, 1, r.light);
@@ -29,12 +27,11 @@ void bevelBlock(Canvas &c, const Ramp &r) {
     fillRect(c, 1, 15, 15, 1, r.dark);
     fillRect(c, 15, 1, 1, 15, r.dark);
     for (int x : {2, 14})
-        for (int y : {2, 14})
-            c.set(x, y, r.dark);
+        for (int y : {2, 14}) c.set(x, y, r.dark);
 }
 
 // A skull: cranium, jaw, eye sockets and teeth, scaled by s around (cx, cy).
-void skull(Canvas &c, float cx, float cy, float s, Color bone, Color shade) {
+void skull(Canvas& c, float cx, float cy, float s, Color bone, Color shade) {
     disc(c, cx, cy - 1 * s, 6.5f * s, bone);
     fillRect(c, static_cast<int>(std::lround(cx - 4 * s)), static_cast<int>(std::lround(cy + 3 * s)),
              static_cast<int>(std::lround(8 * s)), static_cast<int>(std::lround(3 * s)), bone);
@@ -131,7 +128,7 @@ Canvas turretArt() {
     return c;
 }
 
-Canvas keyArt(const Ramp &r) {
+Canvas keyArt(const Ramp& r) {
     Canvas c = art();
     disc(c, 4.5f, 8.5f, 3.8f, r.mid);
     fillRect(c, 7, 7, 9, 3, r.mid);
@@ -146,7 +143,7 @@ Canvas keyArt(const Ramp &r) {
     return c;
 }
 
-Canvas lockArt(const Ramp &r) {
+Canvas lockArt(const Ramp& r) {
     Canvas c = art();
     bevelBlock(c, r);
     // A keyhole on a plate.
@@ -256,8 +253,7 @@ Canvas textBox() {
     roundRect(c, 12, top + 3, 326, 40, 2, brown4);
     fillRect(c, 14, top + 41, 322, 1, brown3);
     for (int x : {16, 333})
-        for (int y : {top + 5, top + 39})
-            c.set(x, y, brown2);
+        for (int y : {top + 5, top + 39}) c.set(x, y, brown2);
     return upscale(c, kArtPixel, 700, 700);
 }
 
@@ -405,8 +401,7 @@ Canvas itemArt(int item) {
         stamp(c, bolt, 0, 0);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     outline(c, ink);
     return c;
@@ -436,7 +431,7 @@ Canvas sunflowerArt(int size, bool withered) {
     return c;
 }
 
-void makeTiles(const Output &out) {
+void makeTiles(const Output& out) {
     out.png("img/sign.png", tileCell(signArt()));
     out.png("img/tex1.png", tileCell(wallArt()));
     out.png("img/obst.png", tileCell(thornArt()));
@@ -453,8 +448,7 @@ void makeTiles(const Output &out) {
     out.png("img/dark.png", tileCell(portalArt()));
 
     Canvas star(175, 35);
-    for (int f = 0; f < 5; ++f)
-        stamp(star, tileCell(starArt(f)), f * 35, 0);
+    for (int f = 0; f < 5; ++f) stamp(star, tileCell(starArt(f)), f * 35, 0);
     out.png("img/star.png", star);
 
     // Shots: small and centred in their 35 x 35 cell.
@@ -482,8 +476,7 @@ void makeTiles(const Output &out) {
     out.png("img/skullblue.png", tileCell(skullShot));
 
     Canvas boom(210, 70);
-    for (int f = 0; f < 3; ++f)
-        stamp(boom, upscale(boomArt(f), kArtPixel, 70, 70), f * 70, 0);
+    for (int f = 0; f < 3; ++f) stamp(boom, upscale(boomArt(f), kArtPixel, 70, 70), f * 70, 0);
     out.png("img/boom.png", boom);
 
     out.png("img/textbox.png", textBox());

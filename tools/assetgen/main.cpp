@@ -11,7 +11,7 @@
 
 #include "Art.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: assetgen <resdir> <fontpath>\n");
         return 2;
@@ -31,7 +31,7 @@ int main(int argc, char **argv) {
         makePictures(out, fonts);
         makeSounds(out);
         makeMusic(out);
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         rc = 1;
     }
