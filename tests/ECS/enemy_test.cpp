@@ -64,6 +64,15 @@ protected:
         }
         return out;
     }
+    // The enemy is gone, and of the entities made after `marker` exactly one is an explosion of
+    // size 2, at (x, y).
+    static void expectDiedWithOneExplosionAt(const Entity& enemy, Entity* marker, float x, float y) {
+        EXPECT_FALSE(enemy.isActive());
+        const auto booms = bigExplosions(rooms::entitiesAfter(marker));
+        ASSERT_EQ(booms.size(), 1u);
+        EXPECT_EQ(transformOf(*booms[0]).position.x, x);
+        EXPECT_EQ(transformOf(*booms[0]).position.y, y);
+    }
 };
 
 const std::vector<Vector2D> burstOfFour = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -105,11 +114,7 @@ TEST_F(EnemyTest, FiftyHitPointEnemyDiesInTheUpdateAfterItsFifthHit) {
     transformOf(enemy).position = Vector2D(200.75f, 300.5f);
     Entity* marker = rooms::lastActiveEntity();
     frame();
-    EXPECT_FALSE(enemy.isActive());
-    const auto booms = bigExplosions(rooms::entitiesAfter(marker));
-    ASSERT_EQ(booms.size(), 1u);
-    EXPECT_EQ(transformOf(*booms[0]).position.x, 200.0f);
-    EXPECT_EQ(transformOf(*booms[0]).position.y, 300.0f);
+    expectDiedWithOneExplosionAt(enemy, marker, 200.0f, 300.0f);
     EXPECT_GE(rooms::channelsPlaying("boom"), 1);
 }
 
@@ -300,9 +305,5 @@ TEST_F(EnemyTest, EnemyAtZeroHitPointsDiesInTheFrameThePlayerLeavesItsRoom) {
     ASSERT_EQ(player.getComponent<TransformComponent>().mapPos.x, 8.0f) << "the player left room (7, 7)";
     Entity* marker = rooms::lastActiveEntity();
     frame();
-    EXPECT_FALSE(enemy.isActive());
-    const auto booms = bigExplosions(rooms::entitiesAfter(marker));
-    ASSERT_EQ(booms.size(), 1u);
-    EXPECT_EQ(transformOf(*booms[0]).position.x, 200.0f);
-    EXPECT_EQ(transformOf(*booms[0]).position.y, 300.0f);
+    expectDiedWithOneExplosionAt(enemy, marker, 200.0f, 300.0f);
 }
