@@ -20,7 +20,9 @@ constexpr std::size_t maxKeptBytes = 4 * 1024 * 1024;
 
 // No picture of the game comes near this on either side. A larger one is refused before it is
 // decoded: a file of a few bytes can declare 65535 x 65535 pixels, which a decoder would make room
-// for (17 GB) before finding that the pixels are not there.
+// for (17 GB) before finding that the pixels are not there. Only PNG headers are read, since every
+// picture the game ships is a PNG; other formats are decoded as IMG_Load would, whatever size they
+// declare.
 constexpr Uint32 maxPictureSide = 4096;
 
 // True when the file behind `rw` is a PNG whose header declares more than maxPictureSide pixels on
@@ -38,8 +40,16 @@ bool declaresTooLarge(SDL_RWops* rw) {
     return bigEndian(head + 16) > maxPictureSide || bigEndian(head + 20) > maxPictureSide;
 }
 
-// Decodes the picture in `filename`; null when it cannot be read, is no regular file (a named pipe
-// would wait for a writer) or declares a size beyond maxPictureSide.
+// The type hint that IMG_Load takes from a file name: whatever follows its last dot, or none. A
+// format without a signature of its own (TGA) is only recognised by it.
+const char* typeFromName(const char* filename) {
+    const char* dot = std::strrchr(filename, '.');
+    return dot == nullptr ? nullptr : dot + 1;
+}
+
+// Decodes the picture in `filename` as IMG_Load does (the open file together with the type its name
+// gives); null when it cannot be read, is no regular file (a named pipe would wait for a writer) or
+// declares a size beyond maxPictureSide.
 SDL_Surface* decodePicture(const char* filename) {
     if (!isRegularFile(filename)) return nullptr;
     SDL_RWops* rw = SDL_RWFromFile(filename, "rb");
@@ -48,7 +58,7 @@ SDL_Surface* decodePicture(const char* filename) {
         SDL_RWclose(rw);
         return nullptr;
     }
-    return IMG_Load_RW(rw, 1);
+    return IMG_LoadTyped_RW(rw, 1, typeFromName(filename));
 }
 
 std::size_t pixelBytes(const SDL_Surface* s) { return static_cast<std::size_t>(s->pitch) * s->h; }

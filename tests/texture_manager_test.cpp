@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <functional>
 #include <string>
 
 #include <SDL.h>
@@ -89,5 +91,70 @@ TEST_F(TextureManagerTest, PictureBeyond4096PixelsASideIsRefused) {
         SDL_Texture* tex = TextureManager::loadTexture(path.c_str());
         EXPECT_EQ(tex != nullptr, c.loads);
         if (tex != nullptr) SDL_DestroyTexture(tex);
+    }
+}
+
+namespace {
+
+// An uncompressed 24-bit TGA of one colour, rows from the top. TGA has no signature: only the
+// file name's extension tells a decoder what it is.
+void writeTga(const std::string& path, int w, int h, SDL_Color c) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    const unsigned char header[18] = {
+        0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, Uint8(w), Uint8(w >> 8), Uint8(h), Uint8(h >> 8), 24, 0x20};
+    std::fwrite(header, 1, sizeof header, f);
+    for (int i = 0; i < w * h; ++i) {
+        const unsigned char bgr[3] = {c.b, c.g, c.r};
+        std::fwrite(bgr, 1, 3, f);
+    }
+    std::fclose(f);
+}
+
+void writeBmp(const std::string& path, int w, int h, SDL_Color c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(s, nullptr) << SDL_GetError();
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, c.r, c.g, c.b));
+    ASSERT_EQ(SDL_SaveBMP(s, path.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(s);
+}
+
+} // namespace
+
+// Pictures load in whatever format IMG_Load reads, also one that only its file name tells apart,
+// at their own size and in their own colour (distinct channels, so a swapped order shows).
+TEST_F(TextureManagerTest, PicturesInOtherFormatsLoadAndDraw) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&, int, int, SDL_Color)> write;
+        int w, h;
+        SDL_Color colour;
+    } cases[] = {
+        {"pic.tga", writeTga, 5, 3, SDL_Color{200, 40, 90, 255}},
+        {"PIC.TGA", writeTga, 2, 6, SDL_Color{10, 120, 250, 255}},
+        {"pic.bmp", writeBmp, 6, 2, SDL_Color{30, 160, 220, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = files.path(c.name);
+        c.write(path, c.w, c.h, c.colour);
+        SDL_Texture* tex = TextureManager::loadTexture(path.c_str());
+        EXPECT_NE(tex, nullptr) << SDL_GetError();
+        if (tex == nullptr) continue;
+        int w = 0, h = 0;
+        EXPECT_EQ(SDL_QueryTexture(tex, nullptr, nullptr, &w, &h), 0);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+
+        clearTo(kBlack);
+        const SDL_Rect area{3, 5, c.w * 4, c.h * 4};
+        TextureManager::draw(tex, SDL_Rect{0, 0, c.w, c.h}, area);
+        EXPECT_EQ(countOther(kBlack), area.w * area.h);
+        int wrong = 0;
+        for (SDL_Color p : readPixels(Game::renderer, &area, area.w, area.h))
+            wrong += !sameColour(p, c.colour);
+        EXPECT_EQ(wrong, 0) << "pixels not in " << describe(c.colour) << ", e.g. "
+                            << describe(pixel(area.x, area.y));
+        SDL_DestroyTexture(tex);
     }
 }
